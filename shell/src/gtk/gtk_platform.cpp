@@ -1,0 +1,114 @@
+#include "gtk/gtk_platform.hpp"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+namespace hv::gtk {
+
+namespace {
+
+GdkPixbuf* pixbuf_from(const Image& image) {
+  GBytes* bytes = g_bytes_new(image.rgba.data(), image.rgba.size());
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, image.width, image.height,
+                                                image.width * 4);
+  g_bytes_unref(bytes);
+  return pixbuf;
+}
+
+} // namespace
+
+GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::unique_ptr<Plugin>> plugins)
+    : context_(std::move(context)), window_handlers_(builder.window_handlers), plugins_(std::move(plugins)),
+      application_(gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
+  g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
+}
+
+GtkApp::~GtkApp() {
+  g_signal_handlers_disconnect_by_data(application_.get(), this);
+  trays_.clear();
+  windows_.clear();
+}
+
+IWindow* GtkApp::window(std::string_view label) {
+  auto found = windows_.find(label);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+Status GtkApp::create_window(const WindowConfig& config) {
+  if (windows_.count(config.label) != 0) {
+    return Status::failure("a window labelled \"" + config.label + "\" already exists");
+  }
+  if (windows_.empty()) {
+    GdkPixbuf* icon = pixbuf_from(context_.default_window_icon);
+    gtk_window_set_default_icon(icon);
+    g_object_unref(icon);
+  }
+  windows_.emplace(config.label, std::make_unique<WebWindow>(application_.get(), config,
+                                                             [this](WebWindow& window, WindowEvent& event) {
+                                                               on_window_event(window, event);
+                                                             }));
+  return Status::success();
+}
+
+void GtkApp::on_window_event(WebWindow& window, WindowEvent& event) {
+  for (const WindowEventHandler& handler : window_handlers_)
+    handler(window, event);
+  if (event.kind() == WindowEvent::Kind::Destroyed) {
+    // The window is mid-destruction inside its own signal: forget it once the
+    // signal has returned.
+    std::string label = window.label();
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+          auto* pending = static_cast<std::pair<GtkApp*, std::string>*>(data);
+          pending->first->windows_.erase(pending->second);
+          return G_SOURCE_REMOVE;
+        },
+        new std::pair<GtkApp*, std::string>(this, std::move(label)),
+        [](gpointer data) { delete static_cast<std::pair<GtkApp*, std::string>*>(data); });
+  }
+}
+
+Status GtkApp::build_tray(const TraySpec& spec) {
+  auto tray = std::make_unique<SniTray>(
+      spec, [this, handler = spec.on_menu_event](const MenuEvent& event) { handler(*this, event); },
+      [this, handler = spec.on_icon_event](const TrayIconEvent& event) { handler(*this, event); });
+  if (Status started = tray->start(); !started.ok()) return started;
+  trays_.push_back(std::move(tray));
+  return Status::success();
+}
+
+void GtkApp::request_exit(int status) {
+  exit_status_ = status;
+  g_application_quit(G_APPLICATION(application_.get()));
+}
+
+void GtkApp::on_activate(GApplication* /*application*/, gpointer self) {
+  auto* app = static_cast<GtkApp*>(self);
+  if (app->on_event_ == nullptr) return;
+  const RunEvent event = app->ready_ ? RunEvent::Reopen : RunEvent::Ready;
+  app->ready_ = true;
+  (*app->on_event_)(*app, event);
+}
+
+int GtkApp::run(const RunHandler& on_event) {
+  on_event_ = &on_event;
+  // No arguments: the command line is not the program's to read, and GApplication
+  // would reject options it does not know.
+  const int loop_status = g_application_run(G_APPLICATION(application_.get()), 0, nullptr);
+  on_event(*this, RunEvent::Exit);
+  on_event_ = nullptr;
+  return exit_status_ != 0 ? exit_status_ : loop_status;
+}
+
+Result<std::unique_ptr<IApp>> GtkPlatform::build(const AppBuilder& builder, AppContext context) {
+  if (!g_application_id_is_valid(context.config.identifier.c_str())) {
+    return Result<std::unique_ptr<IApp>>::failure("invalid application identifier \"" +
+                                                  context.config.identifier + "\"");
+  }
+  std::vector<std::unique_ptr<Plugin>> plugins;
+  for (PluginKind kind : builder.plugins)
+    plugins.push_back(make_plugin(kind));
+  return {std::make_unique<GtkApp>(builder, std::move(context), std::move(plugins))};
+}
+
+} // namespace hv::gtk

@@ -1,20 +1,8 @@
 #include "gtk/gtk_platform.hpp"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "gtk/pixbuf.hpp"
 
 namespace hv::gtk {
-
-namespace {
-
-GdkPixbuf* pixbuf_from(const Image& image) {
-  GBytes* bytes = g_bytes_new(image.rgba.data(), image.rgba.size());
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, image.width, image.height,
-                                                image.width * 4);
-  g_bytes_unref(bytes);
-  return pixbuf;
-}
-
-} // namespace
 
 GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::unique_ptr<Plugin>> plugins)
     : context_(std::move(context)), window_handlers_(builder.window_handlers), plugins_(std::move(plugins)),
@@ -38,9 +26,7 @@ Status GtkApp::create_window(const WindowConfig& config) {
     return Status::failure("a window labelled \"" + config.label + "\" already exists");
   }
   if (windows_.empty()) {
-    GdkPixbuf* icon = pixbuf_from(context_.default_window_icon);
-    gtk_window_set_default_icon(icon);
-    g_object_unref(icon);
+    gtk_window_set_default_icon(pixbuf_from(context_.default_window_icon).get());
   }
   windows_.emplace(config.label, std::make_unique<WebWindow>(application_.get(), config,
                                                              [this](WebWindow& window, WindowEvent& event) {

@@ -54,8 +54,11 @@ GVariant* empty_pixmaps() {
 } // namespace
 
 SniTray::SniTray(const TraySpec& spec, MenuSink on_menu, IconSink on_icon)
-    : id_(spec.id), tooltip_(spec.tooltip), title_(spec.title), icon_(spec.icon), items_(spec.menu),
-      on_menu_(std::move(on_menu)), on_icon_(std::move(on_icon)) {}
+    : spec_(spec), on_menu_(std::move(on_menu)), on_icon_(std::move(on_icon)) {
+  // The handlers reach the application through the sinks, not through the spec.
+  spec_.on_menu_event = nullptr;
+  spec_.on_icon_event = nullptr;
+}
 
 SniTray::~SniTray() {
   if (watcher_watch_ != 0) g_bus_unwatch_name(watcher_watch_);
@@ -91,7 +94,7 @@ Status SniTray::start() {
   }
 
   menu_root_.reset(dbusmenu_menuitem_new());
-  for (const MenuItem& item : items_) {
+  for (const MenuItem& item : spec_.menu) {
     DbusmenuMenuitem* entry = dbusmenu_menuitem_new();
     dbusmenu_menuitem_property_set(entry, DBUSMENU_MENUITEM_PROP_LABEL, item.text.c_str());
     dbusmenu_menuitem_property_set_bool(entry, DBUSMENU_MENUITEM_PROP_ENABLED, item.enabled ? TRUE : FALSE);
@@ -110,12 +113,12 @@ Status SniTray::start() {
   // Register with every watcher that appears, so the icon comes back after the
   // panel restarts.
   watcher_watch_ = g_bus_watch_name_on_connection(bus_.get(), kWatcherName, G_BUS_NAME_WATCHER_FLAGS_NONE,
-                                                  on_watcher_appeared, nullptr, this, nullptr);
+                                                  on_watcher_appeared, on_watcher_vanished, this, nullptr);
   return Status::success();
 }
 
 void SniTray::set_icon(const Image& icon) {
-  icon_ = icon;
+  spec_.icon = icon;
   emit("NewIcon", nullptr);
 }
 
@@ -126,16 +129,16 @@ void SniTray::emit(const char* signal, GVariant* args) {
 
 GVariant* SniTray::pixmap() const {
   // The item speaks ARGB32 in network byte order.
-  const std::size_t pixels = icon_.rgba.size() / 4;
+  const std::size_t pixels = spec_.icon.rgba.size() / 4;
   std::vector<guint8> argb(pixels * 4);
   for (std::size_t i = 0; i < pixels; ++i) {
-    argb[i * 4] = icon_.rgba[i * 4 + 3];
-    argb[i * 4 + 1] = icon_.rgba[i * 4];
-    argb[i * 4 + 2] = icon_.rgba[i * 4 + 1];
-    argb[i * 4 + 3] = icon_.rgba[i * 4 + 2];
+    argb[i * 4] = spec_.icon.rgba[i * 4 + 3];
+    argb[i * 4 + 1] = spec_.icon.rgba[i * 4];
+    argb[i * 4 + 2] = spec_.icon.rgba[i * 4 + 1];
+    argb[i * 4 + 3] = spec_.icon.rgba[i * 4 + 2];
   }
   GVariant* bytes = g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, argb.data(), argb.size(), 1);
-  GVariant* entry = g_variant_new("(ii@ay)", icon_.width, icon_.height, bytes);
+  GVariant* entry = g_variant_new("(ii@ay)", spec_.icon.width, spec_.icon.height, bytes);
   return g_variant_new_array(G_VARIANT_TYPE("(iiay)"), &entry, 1);
 }
 
@@ -164,8 +167,8 @@ GVariant* SniTray::on_get_property(GDBusConnection* /*connection*/, const gchar*
   const auto* tray = static_cast<SniTray*>(self);
   const std::string name = property_name;
   if (name == "Category") return g_variant_new_string("ApplicationStatus");
-  if (name == "Id") return g_variant_new_string(tray->id_.c_str());
-  if (name == "Title") return g_variant_new_string(tray->title_.c_str());
+  if (name == "Id") return g_variant_new_string(tray->spec_.id.c_str());
+  if (name == "Title") return g_variant_new_string(tray->spec_.title.c_str());
   if (name == "Status") return g_variant_new_string("Active");
   if (name == "WindowId") return g_variant_new_int32(0);
   if (name == "IconPixmap") return tray->pixmap();
@@ -175,7 +178,7 @@ GVariant* SniTray::on_get_property(GDBusConnection* /*connection*/, const gchar*
     return g_variant_new_string("");
   }
   if (name == "ToolTip") {
-    return g_variant_new("(s@a(iiay)ss)", "", empty_pixmaps(), tray->tooltip_.c_str(), "");
+    return g_variant_new("(s@a(iiay)ss)", "", empty_pixmaps(), tray->spec_.tooltip.c_str(), "");
   }
   // The menu opens only through the host's secondary action, never on a left click.
   if (name == "ItemIsMenu") return g_variant_new_boolean(FALSE);
@@ -187,9 +190,21 @@ GVariant* SniTray::on_get_property(GDBusConnection* /*connection*/, const gchar*
 void SniTray::on_watcher_appeared(GDBusConnection* connection, const gchar* /*name*/, const gchar* /*owner*/,
                                   gpointer self) {
   auto* tray = static_cast<SniTray*>(self);
+  tray->fallback_tried_ = true;
+  tray->fallback_.reset();
   g_dbus_connection_call(connection, kWatcherName, "/StatusNotifierWatcher", kWatcherName,
                          "RegisterStatusNotifierItem", g_variant_new("(s)", tray->bus_name_.c_str()), nullptr,
                          G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+}
+
+void SniTray::on_watcher_vanished(GDBusConnection* /*connection*/, const gchar* /*name*/, gpointer self) {
+  auto* tray = static_cast<SniTray*>(self);
+  // Only at start-up: once a watcher has been seen, a vanished one is a panel
+  // restarting, and the item registers again when it is back.
+  if (tray->fallback_tried_) return;
+  tray->fallback_tried_ = true;
+  auto fallback = std::make_unique<IndicatorFallback>(tray->spec_, tray->on_menu_);
+  if (fallback->start().ok()) tray->fallback_ = std::move(fallback);
 }
 
 void SniTray::on_item_activated(DbusmenuMenuitem* item, guint /*timestamp*/, gpointer self) {

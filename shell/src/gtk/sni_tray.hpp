@@ -4,16 +4,19 @@
 #include <libdbusmenu-glib/server.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/platform.hpp"
 #include "gtk/gobject_ptr.hpp"
+#include "gtk/indicator_fallback.hpp"
 
 namespace hv::gtk {
 
 // A tray icon published as a StatusNotifierItem on the session bus, with its menu
 // exported over dbusmenu. Unlike the indicator libraries, the item reports a
-// primary click and carries a tooltip and an in-memory picture.
+// primary click and carries a tooltip and an in-memory picture. While no notifier
+// watcher is on the bus, the indicator library stands in for it.
 class SniTray {
  public:
   using MenuSink = std::function<void(const MenuEvent&)>;
@@ -28,7 +31,7 @@ class SniTray {
   Status start();
   void set_icon(const Image& icon);
 
-  [[nodiscard]] const std::string& id() const { return id_; }
+  [[nodiscard]] const std::string& id() const { return spec_.id; }
   [[nodiscard]] const std::string& bus_name() const { return bus_name_; }
 
  private:
@@ -40,16 +43,13 @@ class SniTray {
                                    gpointer self);
   static void on_watcher_appeared(GDBusConnection* connection, const gchar* name, const gchar* owner,
                                   gpointer self);
+  static void on_watcher_vanished(GDBusConnection* connection, const gchar* name, gpointer self);
   static void on_item_activated(DbusmenuMenuitem* item, guint timestamp, gpointer self);
 
   void emit(const char* signal, GVariant* args);
   [[nodiscard]] GVariant* pixmap() const;
 
-  std::string id_;
-  std::string tooltip_;
-  std::string title_;
-  Image icon_;
-  std::vector<MenuItem> items_;
+  TraySpec spec_;
   MenuSink on_menu_;
   IconSink on_icon_;
 
@@ -61,6 +61,8 @@ class SniTray {
   guint watcher_watch_ = 0;
   GObjectPtr<DbusmenuServer> menu_server_;
   GObjectPtr<DbusmenuMenuitem> menu_root_;
+  std::unique_ptr<IndicatorFallback> fallback_;
+  bool fallback_tried_ = false;
 };
 
 } // namespace hv::gtk

@@ -7,7 +7,10 @@ which these tests serve themselves.
 
 import http.server
 import os
+import shutil
 import subprocess
+import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -44,6 +47,12 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def watcher_first(test):
+    """Runs the case with a notifier watcher on the bus before the shell starts."""
+    test.watcher_first = True
+    return test
+
+
 def wait_for(predicate, what, timeout=15.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -60,7 +69,13 @@ class ShellTest(unittest.TestCase):
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.x = display.Display()
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        self.shell = subprocess.Popen([SHELL], stderr=subprocess.PIPE, text=True)
+        self.watcher = None
+        if getattr(getattr(self, self._testMethodName), "watcher_first", False):
+            self.start_watcher()
+        # The indicator library's icon file goes under the runtime directory.
+        self.runtime_dir = tempfile.mkdtemp()
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        self.shell = subprocess.Popen([SHELL], stderr=subprocess.PIPE, text=True, env=self.env)
         wait_for(lambda: any(w["mapped"] for w in self.windows()), "the main window")
         wait_for(lambda: self.bus_has(self.tray_name()), "the tray icon on the bus")
 
@@ -69,6 +84,11 @@ class ShellTest(unittest.TestCase):
             self.shell.kill()
         self.shell.wait()
         self.shell.stderr.close()
+        if self.watcher is not None:
+            self.watcher.kill()
+            self.watcher.wait()
+            self.watcher.stdout.close()
+        shutil.rmtree(self.runtime_dir)
         self.server.shutdown()
         self.server.server_close()
         self.x.close()
@@ -137,6 +157,24 @@ class ShellTest(unittest.TestCase):
         self.call_tray("/MenuBar", "com.canonical.dbusmenu", "Event",
                        GLib.Variant("(isvu)", (item_id, "clicked", GLib.Variant("i", 0), 0)))
 
+    def start_watcher(self):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_watcher.py")
+        self.watcher = subprocess.Popen([sys.executable, script], stdout=subprocess.PIPE, text=True)
+        self.assertEqual(self.watcher.stdout.readline().strip(), "ready")
+
+    def tray_objects(self):
+        """Object paths the shell's bus connection exports, below the root."""
+        def walk(path):
+            xml = self.bus.call_sync(self.tray_name(), path, "org.freedesktop.DBus.Introspectable",
+                                     "Introspect", None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                     5000, None).unpack()[0]
+            found = []
+            for node in Gio.DBusNodeInfo.new_for_xml(xml).nodes:
+                child = path.rstrip("/") + "/" + node.path
+                found += [child] + walk(child)
+            return found
+        return walk("/")
+
     def hide_by_closing(self):
         self.request_close(self.main_window()["window"])
         wait_for(lambda: not self.main_window()["mapped"], "the main window to hide")
@@ -198,10 +236,25 @@ class ShellTest(unittest.TestCase):
 
     def test_second_launch_restores(self):
         self.hide_by_closing()
-        second = subprocess.run([SHELL, "--unknown-option", "x"], timeout=20, capture_output=True, text=True)
+        second = subprocess.run([SHELL, "--unknown-option", "x"], timeout=20, capture_output=True, text=True,
+                                env=self.env)
         self.assertEqual(second.returncode, 0, second.stderr)
         self.assert_restored()
         self.assertEqual(len(self.windows()), 1)
+
+
+    @watcher_first
+    def test_registers_with_the_watcher(self):
+        self.assertEqual(self.watcher.stdout.readline().strip(), f"registered {self.tray_name()}")
+        self.assertFalse(any("/org/ayatana" in path for path in self.tray_objects()),
+                         "the indicator library was loaded although a watcher was present")
+
+    def test_indicator_stands_in_until_a_watcher_appears(self):
+        indicator = "/org/ayatana/NotificationItem/main_tray"
+        wait_for(lambda: indicator in self.tray_objects(), "the indicator library's item")
+        self.start_watcher()
+        self.assertEqual(self.watcher.stdout.readline().strip(), f"registered {self.tray_name()}")
+        wait_for(lambda: indicator not in self.tray_objects(), "the indicator library's item to go")
 
 
 if __name__ == "__main__":

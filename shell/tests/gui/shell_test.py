@@ -75,7 +75,9 @@ class ShellTest(unittest.TestCase):
         # The indicator library's icon file goes under the runtime directory.
         self.runtime_dir = tempfile.mkdtemp()
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
-        self.shell = subprocess.Popen([SHELL], stderr=subprocess.PIPE, text=True, env=self.env)
+        # The command line is not the program's: an unknown option must not stop it.
+        self.shell = subprocess.Popen([SHELL, "--no-such-option"], stderr=subprocess.PIPE, text=True,
+                                      env=self.env)
         wait_for(lambda: any(w["mapped"] for w in self.windows()), "the main window")
         wait_for(lambda: self.bus_has(self.tray_name()), "the tray icon on the bus")
 

@@ -20,7 +20,8 @@ using SetStatusFn = void (*)(GObject* indicator, int status);
 using SetMenuFn = void (*)(GObject* indicator, GtkMenu* menu);
 
 template <typename Fn> Fn symbol(void* library, const char* name) {
-  return reinterpret_cast<Fn>(dlsym(library, name));
+  // dlsym answers a data pointer; POSIX guarantees it converts to a function pointer.
+  return reinterpret_cast<Fn>(dlsym(library, name)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
 }
 
 } // namespace

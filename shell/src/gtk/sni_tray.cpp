@@ -53,8 +53,8 @@ GVariant* empty_pixmaps() {
 
 } // namespace
 
-SniTray::SniTray(const TraySpec& spec, MenuSink on_menu, IconSink on_icon)
-    : spec_(spec), on_menu_(std::move(on_menu)), on_icon_(std::move(on_icon)) {
+SniTray::SniTray(TraySpec spec, MenuSink on_menu, IconSink on_icon)
+    : spec_(std::move(spec)), on_menu_(std::move(on_menu)), on_icon_(std::move(on_icon)) {
   // The handlers reach the application through the sinks, not through the spec.
   spec_.on_menu_event = nullptr;
   spec_.on_icon_event = nullptr;

@@ -22,7 +22,7 @@ class SniTray {
   using MenuSink = std::function<void(const MenuEvent&)>;
   using IconSink = std::function<void(const TrayIconEvent&)>;
 
-  SniTray(const TraySpec& spec, MenuSink on_menu, IconSink on_icon);
+  SniTray(TraySpec spec, MenuSink on_menu, IconSink on_icon);
   ~SniTray();
   SniTray(const SniTray&) = delete;
   SniTray& operator=(const SniTray&) = delete;

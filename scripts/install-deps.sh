@@ -7,11 +7,13 @@ packages=(
   # build
   cmake g++ make pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libdbusmenu-glib-dev nlohmann-json3-dev
+  libsodium-dev libbrotli-dev libsoup-3.0-dev
   libgtest-dev libgmock-dev
   # run: TLS for the web view, the tray fallback for hosts without a notifier watcher
   glib-networking ca-certificates libayatana-appindicator3-1
   # real-window tests: a private X server and session bus, and their D-Bus and X clients
   xvfb xauth dbus-daemon python3 python3-gi gir1.2-glib-2.0 python3-xlib
+  python3-dbusmock minisign openssl
   # format check
   clang-format
 )

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/assets.hpp"
 #include "core/icon.hpp"
+#include "core/permissions.hpp"
 
 namespace hv {
 
@@ -54,19 +56,9 @@ struct PackageInfo {
   std::string crate_name;
 };
 
-// The embedded web build; filled by the asset generator of the build.
-struct AssetTable {
-  std::vector<std::string> script_hashes;
-};
-
-// Which window labels and origins may call which native commands.
-struct PermissionSet {
-  std::vector<std::string> granted_commands;
-};
-
 struct AppContext {
   Config config;
-  AssetTable assets;
+  const AssetTable* assets = nullptr; // static data of the executable
   PackageInfo package;
   PermissionSet permissions;
   Image default_window_icon;

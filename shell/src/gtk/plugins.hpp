@@ -1,14 +1,19 @@
 #pragma once
 
+#include <webkit2/webkit2.h>
+
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "core/bridge.hpp"
 #include "core/platform.hpp"
 
 namespace hv::gtk {
 
-// A native component registered on the application. The bridge commands and
-// page scripts of each plugin are installed in registration order.
+// A native component registered on the application. Plugins are installed in
+// registration order: each adds its bridge commands to the router, and is told
+// of every web view the shell creates.
 class Plugin {
  public:
   explicit Plugin(PluginKind kind) : kind_(kind) {}
@@ -17,6 +22,11 @@ class Plugin {
   Plugin& operator=(const Plugin&) = delete;
   [[nodiscard]] PluginKind kind() const { return kind_; }
   [[nodiscard]] std::string_view name() const { return plugin_name(kind_); }
+
+  // Called once, before any window exists. `app` outlives the plugin.
+  virtual void install(BridgeRouter& /*router*/, IApp& /*app*/) {}
+  // Called for every new web view, before it loads its first page.
+  virtual void attach(WebKitWebView* /*view*/, const std::string& /*label*/) {}
 
  private:
   PluginKind kind_;

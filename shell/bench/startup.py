@@ -133,7 +133,7 @@ def main():
         scratch.cleanup()
 
     print(f"start-up, {runs} runs each (median, min-max)")
-    print(f"{'':10} {'to /loaded (ms)':>24} {'RSS after load (MiB)':>26}")
+    print(f"{'':10} {'to /loaded (ms)':>22} {'RSS after load (MiB)':>26}")
     for name, (times, rss) in results.items():
         t, m = summary(times), summary(rss)
         print(f"{name:10} {t[0]:8.0f} ({t[1]:5.0f}-{t[2]:5.0f}) {m[0]:10.1f} ({m[1]:6.1f}-{m[2]:6.1f})")

@@ -6,10 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/shell/bench/build"
 
-# GCC 12 at -O3 raises a false -Wrestrict inside std::string's operator+ (GCC bug
-# 105329), which -Werror would turn into a failed build of correct code.
-cmake -S "$root/shell" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON -DHV_BUILD_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+cmake -S "$root/shell" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON -DHV_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target halvenrod-test-shell hv-bench-minimal
 
 # The private bus daemon's chatter about activating the accessibility bus is dropped.

@@ -7,8 +7,11 @@
 namespace hv {
 
 std::string Url::origin() const {
-  std::string out = scheme + "://" + host;
-  if (port >= 0) out += ":" + std::to_string(port);
+  // Appended piecewise: GCC 12 at -O3 misreads the chained operator+ as an
+  // overlapping copy (a false -Wrestrict).
+  std::string out = scheme;
+  out.append("://").append(host);
+  if (port >= 0) out.append(":").append(std::to_string(port));
   return out;
 }
 

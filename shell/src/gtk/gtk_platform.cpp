@@ -8,6 +8,8 @@ GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::u
     : context_(std::move(context)), window_handlers_(builder.window_handlers), plugins_(std::move(plugins)),
       application_(gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
   g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
+  for (const auto& plugin : plugins_)
+    plugin->install(router_, *this);
 }
 
 GtkApp::~GtkApp() {
@@ -28,10 +30,14 @@ Status GtkApp::create_window(const WindowConfig& config) {
   if (windows_.empty()) {
     gtk_window_set_default_icon(pixbuf_from(context_.default_window_icon).get());
   }
-  windows_.emplace(config.label, std::make_unique<WebWindow>(application_.get(), config,
-                                                             [this](WebWindow& window, WindowEvent& event) {
-                                                               on_window_event(window, event);
-                                                             }));
+  auto window =
+      std::make_unique<WebWindow>(application_.get(), config, [this](WebWindow& source, WindowEvent& event) {
+        on_window_event(source, event);
+      });
+  for (const auto& plugin : plugins_)
+    plugin->attach(window->web_view(), config.label);
+  window->load(config.url.text);
+  windows_.emplace(config.label, std::move(window));
   return Status::success();
 }
 
@@ -93,7 +99,7 @@ Result<std::unique_ptr<IApp>> GtkPlatform::build(const AppBuilder& builder, AppC
   }
   std::vector<std::unique_ptr<Plugin>> plugins;
   for (PluginKind kind : builder.plugins)
-    plugins.push_back(make_plugin(kind));
+    plugins.push_back(make_plugin(kind, context));
   return {std::make_unique<GtkApp>(builder, std::move(context), std::move(plugins))};
 }
 

@@ -36,6 +36,7 @@ class GtkApp : public IApp {
   void on_window_event(WebWindow& window, WindowEvent& event);
 
   AppContext context_;
+  BridgeRouter router_{context_.permissions};
   std::vector<WindowEventHandler> window_handlers_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
   GObjectPtr<GtkApplication> application_;

@@ -2,10 +2,18 @@
 
 namespace hv::gtk {
 
-// Each plugin gets its own class as it grows commands of its own; until then the
-// four slots only hold their place in the registration order.
-std::unique_ptr<Plugin> make_plugin(PluginKind kind) {
-  return std::make_unique<Plugin>(kind);
+std::unique_ptr<Plugin> make_plugin(PluginKind kind, const AppContext& context) {
+  switch (kind) {
+  case PluginKind::Updater:
+    return make_updater_plugin(context);
+  case PluginKind::Shell:
+    return make_shell_plugin(context);
+  case PluginKind::Opener:
+    return make_opener_plugin(context);
+  case PluginKind::Notification:
+    return make_notification_plugin(context);
+  }
+  return nullptr;
 }
 
 } // namespace hv::gtk

@@ -32,6 +32,12 @@ class Plugin {
   PluginKind kind_;
 };
 
-std::unique_ptr<Plugin> make_plugin(PluginKind kind);
+// One factory per plugin, each beside its plugin's code.
+std::unique_ptr<Plugin> make_updater_plugin(const AppContext& context);
+std::unique_ptr<Plugin> make_shell_plugin(const AppContext& context);
+std::unique_ptr<Plugin> make_opener_plugin(const AppContext& context);
+std::unique_ptr<Plugin> make_notification_plugin(const AppContext& context);
+
+std::unique_ptr<Plugin> make_plugin(PluginKind kind, const AppContext& context);
 
 } // namespace hv::gtk

@@ -12,8 +12,11 @@ WebWindow::WebWindow(GtkApplication* app, const WindowConfig& config, EventSink 
   g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
   g_signal_connect(window, "focus-in-event", G_CALLBACK(on_focus_in), this);
-  webkit_web_view_load_uri(web_view_, config.url.text.c_str());
   gtk_widget_show_all(GTK_WIDGET(window));
+}
+
+void WebWindow::load(const std::string& url) {
+  webkit_web_view_load_uri(web_view_, url.c_str());
 }
 
 WebWindow::~WebWindow() {

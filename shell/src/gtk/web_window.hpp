@@ -22,6 +22,8 @@ class WebWindow : public IWindow {
   WebWindow(const WebWindow&) = delete;
   WebWindow& operator=(const WebWindow&) = delete;
 
+  void load(const std::string& url);
+
   [[nodiscard]] const std::string& label() const override { return label_; }
   Status unminimize() override;
   Status show() override;

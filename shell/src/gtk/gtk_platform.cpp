@@ -1,6 +1,8 @@
 #include "gtk/gtk_platform.hpp"
 
+#include "core/app_commands.hpp"
 #include "gtk/pixbuf.hpp"
+#include "gtk/window_commands.hpp"
 
 namespace hv::gtk {
 
@@ -8,6 +10,8 @@ GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::u
     : context_(std::move(context)), window_handlers_(builder.window_handlers), plugins_(std::move(plugins)),
       application_(gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
   g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
+  add_app_commands(router_, context_, bridge_.resources());
+  add_window_commands(router_, *this, bridge_);
   for (const auto& plugin : plugins_)
     plugin->install(router_, *this);
 }
@@ -34,6 +38,7 @@ Status GtkApp::create_window(const WindowConfig& config) {
       std::make_unique<WebWindow>(application_.get(), config, [this](WebWindow& source, WindowEvent& event) {
         on_window_event(source, event);
       });
+  bridge_.attach(*window);
   for (const auto& plugin : plugins_)
     plugin->attach(window->web_view(), config.label);
   window->load(config.url.text);
@@ -48,6 +53,7 @@ void GtkApp::on_window_event(WebWindow& window, WindowEvent& event) {
     // The window is mid-destruction inside its own signal: forget it once the
     // signal has returned.
     std::string label = window.label();
+    bridge_.detach(label);
     g_idle_add_full(
         G_PRIORITY_DEFAULT,
         [](gpointer data) -> gboolean {
@@ -58,6 +64,41 @@ void GtkApp::on_window_event(WebWindow& window, WindowEvent& event) {
         new std::pair<GtkApp*, std::string>(this, std::move(label)),
         [](gpointer data) { delete static_cast<std::pair<GtkApp*, std::string>*>(data); });
   }
+}
+
+std::vector<std::string> GtkApp::window_labels() const {
+  std::vector<std::string> labels;
+  for (const auto& [label, window] : windows_)
+    labels.push_back(label);
+  return labels;
+}
+
+WebWindow* GtkApp::web_window(std::string_view label) {
+  auto found = windows_.find(label);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+SniTray* GtkApp::tray(std::string_view id) {
+  for (const auto& tray : trays_) {
+    if (tray->id() == id) return tray.get();
+  }
+  return nullptr;
+}
+
+void GtkApp::set_badge_count(std::int64_t count) {
+  GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(application_.get()));
+  if (bus == nullptr) return;
+  // The launcher-entry signal that docks and panels read for the count on an
+  // application's icon.
+  GVariantBuilder properties;
+  g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
+  g_variant_builder_add(&properties, "{sv}", "count", g_variant_new_int64(count));
+  g_variant_builder_add(&properties, "{sv}", "count-visible",
+                        g_variant_new_boolean(count > 0 ? TRUE : FALSE));
+  const std::string app_uri = "application://" + context_.config.identifier + ".desktop";
+  g_dbus_connection_emit_signal(bus, nullptr, "/com/canonical/unity/launcherentry/1",
+                                "com.canonical.Unity.LauncherEntry", "Update",
+                                g_variant_new("(sa{sv})", app_uri.c_str(), &properties), nullptr);
 }
 
 Status GtkApp::build_tray(const TraySpec& spec) {

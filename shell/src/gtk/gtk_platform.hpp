@@ -11,6 +11,7 @@
 #include "gtk/gobject_ptr.hpp"
 #include "gtk/plugins.hpp"
 #include "gtk/sni_tray.hpp"
+#include "gtk/web_bridge.hpp"
 #include "gtk/web_window.hpp"
 
 namespace hv::gtk {
@@ -31,12 +32,19 @@ class GtkApp : public IApp {
   void request_exit(int status) override;
   int run(const RunHandler& on_event) override;
 
+  [[nodiscard]] std::vector<std::string> window_labels() const;
+  WebWindow* web_window(std::string_view label);
+  SniTray* tray(std::string_view id);
+  // The count on the launcher's icon for this application; 0 hides it.
+  void set_badge_count(std::int64_t count);
+
  private:
   static void on_activate(GApplication* application, gpointer self);
   void on_window_event(WebWindow& window, WindowEvent& event);
 
   AppContext context_;
   BridgeRouter router_{context_.permissions};
+  WebBridge bridge_{*this, router_};
   std::vector<WindowEventHandler> window_handlers_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
   GObjectPtr<GtkApplication> application_;

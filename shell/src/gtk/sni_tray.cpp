@@ -122,6 +122,11 @@ void SniTray::set_icon(const Image& icon) {
   emit("NewIcon", nullptr);
 }
 
+void SniTray::set_tooltip(const std::string& tooltip) {
+  spec_.tooltip = tooltip;
+  emit("NewToolTip", nullptr);
+}
+
 void SniTray::emit(const char* signal, GVariant* args) {
   if (!bus_) return;
   g_dbus_connection_emit_signal(bus_.get(), nullptr, kItemPath, kItemInterface, signal, args, nullptr);

@@ -30,6 +30,7 @@ class SniTray {
   // Connects to the session bus and publishes the item and its menu.
   Status start();
   void set_icon(const Image& icon);
+  void set_tooltip(const std::string& tooltip);
 
   [[nodiscard]] const std::string& id() const { return spec_.id; }
   [[nodiscard]] const std::string& bus_name() const { return bus_name_; }

@@ -41,6 +41,9 @@ struct Config {
   std::string identifier;
   std::vector<WindowConfig> windows;
   Url dev_url;
+  // A certificate the development server presents, trusted for its host only;
+  // empty when the build trusts no certificate beyond the system's.
+  std::string dev_certificate_pem;
   std::string frontend_dist;
   std::vector<std::string> bundle_icons;
   nlohmann::json plugins; // one settings object per plugin name

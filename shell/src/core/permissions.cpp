@@ -131,8 +131,9 @@ std::string lower(std::string_view text) {
 
 } // namespace
 
-PermissionSet PermissionSet::resolved(std::string service_domain, std::string dev_host) {
+PermissionSet PermissionSet::resolved(std::string service_domain, std::string dev_host, int dev_port) {
   PermissionSet set;
+  set.dev_port_ = dev_port;
   set.service_domain_ = lower(service_domain);
   set.dev_host_ = lower(dev_host);
   for (const Area& area : granted_areas()) {
@@ -157,8 +158,7 @@ bool PermissionSet::origin_allowed(std::string_view page_url) const {
   if (!url) return false;
   if (url->scheme == kAssetScheme) return true;
   if (url->scheme != "https") return false;
-  constexpr int kDevPort = 3000;
-  if (url->host == dev_host_ && url->port == kDevPort) return true;
+  if (url->host == dev_host_ && url->port == dev_port_) return true;
   // A sub-domain of the service's domain, on the default port; not the domain
   // itself, and not a host that merely ends in the same letters.
   const std::string suffix = "." + service_domain_;

@@ -15,8 +15,8 @@ class PermissionSet {
   PermissionSet() = default;
   // The shell's resolved set: every granted command for the labels "main" and
   // "meeting-*", from https sub-domains of `service_domain`, from the development
-  // server (https, `dev_host`, port 3000) and from the embedded assets.
-  static PermissionSet resolved(std::string service_domain, std::string dev_host);
+  // server (https, `dev_host`, `dev_port`) and from the embedded assets.
+  static PermissionSet resolved(std::string service_domain, std::string dev_host, int dev_port = 3000);
 
   [[nodiscard]] bool is_granted(std::string_view command) const;
   [[nodiscard]] static bool label_allowed(std::string_view label);
@@ -33,6 +33,7 @@ class PermissionSet {
   std::vector<std::string> granted_;
   std::string service_domain_;
   std::string dev_host_;
+  int dev_port_ = 3000;
 };
 
 } // namespace hv

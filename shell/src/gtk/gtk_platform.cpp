@@ -1,5 +1,7 @@
 #include "gtk/gtk_platform.hpp"
 
+#include <iostream>
+
 #include "core/app_commands.hpp"
 #include "gtk/pixbuf.hpp"
 #include "gtk/window_commands.hpp"
@@ -10,6 +12,7 @@ GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::u
     : context_(std::move(context)), window_handlers_(builder.window_handlers), plugins_(std::move(plugins)),
       application_(gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
   g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
+  trust_dev_certificate();
   add_app_commands(router_, context_, bridge_.resources());
   add_window_commands(router_, *this, bridge_);
   for (const auto& plugin : plugins_)
@@ -64,6 +67,23 @@ void GtkApp::on_window_event(WebWindow& window, WindowEvent& event) {
         new std::pair<GtkApp*, std::string>(this, std::move(label)),
         [](gpointer data) { delete static_cast<std::pair<GtkApp*, std::string>*>(data); });
   }
+}
+
+void GtkApp::trust_dev_certificate() {
+  const std::string& pem = context_.config.dev_certificate_pem;
+  if (pem.empty()) return;
+  GError* error = nullptr;
+  GTlsCertificate* certificate = g_tls_certificate_new_from_pem(pem.c_str(), -1, &error);
+  if (certificate == nullptr) {
+    // A broken built-in certificate leaves the development server untrusted,
+    // which the page shows as a TLS error; the rest of the shell works.
+    std::cerr << "the development server's built-in certificate is unreadable: " << error->message << '\n';
+    g_error_free(error);
+    return;
+  }
+  webkit_web_context_allow_tls_certificate_for_host(webkit_web_context_get_default(), certificate,
+                                                    context_.config.dev_url.host.c_str());
+  g_object_unref(certificate);
 }
 
 std::vector<std::string> GtkApp::window_labels() const {

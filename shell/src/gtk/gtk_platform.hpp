@@ -40,6 +40,8 @@ class GtkApp : public IApp {
 
  private:
   static void on_activate(GApplication* application, gpointer self);
+  // Trusts the development server's certificate for its host, and nothing wider.
+  void trust_dev_certificate();
   void on_window_event(WebWindow& window, WindowEvent& event);
 
   AppContext context_;

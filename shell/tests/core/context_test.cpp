@@ -25,6 +25,7 @@ TEST(GeneratedContext, OneMainWindowOnTheAppOrigin) {
   EXPECT_EQ(main.url.path, "/");
   EXPECT_EQ(config.dev_url.scheme, "https");
   EXPECT_EQ(config.dev_url.port, 3000);
+  EXPECT_EQ(config.dev_certificate_pem, "");
   EXPECT_EQ(config.dev_url.path, "/");
   EXPECT_EQ(config.frontend_dist, "../dist");
   EXPECT_EQ(config.bundle_icons,

@@ -6,8 +6,10 @@ which these tests serve themselves.
 """
 
 import http.server
+import json
 import os
 import shutil
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -20,31 +22,94 @@ from Xlib import X, display, protocol
 
 SHELL = os.environ["HV_SHELL"]
 PORT = int(os.environ["HV_TEST_PORT"])
+# The test build trusts this certificate for 127.0.0.1 as its development server's,
+# whose pages may use the bridge; a second port gives a page of another origin.
+TLS_DIR = os.environ["HV_TEST_TLS_DIR"]
+SECURE_PORT = PORT + 1
+OTHER_ORIGIN_PORT = PORT + 2
+SECURE_ORIGIN = f"https://127.0.0.1:{SECURE_PORT}"
+
+# Helpers every secure test page gets: `call` answers {ok, value} for one bridge
+# command, `report` hands a result to the test.
+PAGE_HELPERS = """
+const report = (name, value) => fetch('/report', {method: 'POST', body: JSON.stringify({name, value})});
+const call = async (cmd, args) => {
+  try { return {ok: true, value: await window.__DESKTOP_SHELL__.invoke(cmd, args)}; }
+  catch (e) { return {ok: false, value: String(e && e.message !== undefined ? e.message : e)}; }
+};
+"""
 
 PAGE = b"""<!doctype html><html><head><title>page</title></head><body>shell test page
 <script>addEventListener('load', () => fetch('/loaded'));</script></body></html>"""
 
 
 class PageServer(http.server.ThreadingHTTPServer):
+    """Serves the test's pages; `pages` maps a path to a script run on a secure page."""
     allow_reuse_address = True
+
+    def __init__(self, port, site, tls=False):
+        self.site = site
+        super().__init__(("127.0.0.1", port), PageHandler)
+        if tls:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(os.path.join(TLS_DIR, "cert.pem"), os.path.join(TLS_DIR, "key.pem"))
+            self.socket = context.wrap_socket(self.socket, server_side=True)
+
+
+class Site:
+    """What the servers of one test share: the pages, and what reached them."""
 
     def __init__(self):
         self.requests = []
-        super().__init__(("127.0.0.1", PORT), PageHandler)
+        self.reports = []
+        self.pages = {}
+        self.first_page = None  # where "/" sends the main window instead of the plain page
+
+    def reported(self, name):
+        return [value for key, value in self.reports if key == name]
 
 
 class PageHandler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
-        self.server.requests.append((self.path, self.headers.get("User-Agent", "")))
-        body = PAGE if self.path == "/" else b""
-        self.send_response(200 if self.path in ("/", "/loaded") else 404)
-        self.send_header("Content-Type", "text/html")
+        site = self.server.site
+        site.requests.append((self.path, self.headers.get("User-Agent", "")))
+        if self.path == "/" and site.first_page:
+            self.send_response(302)
+            self.send_header("Location", site.first_page)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if self.path in site.pages:
+            body = f"<!doctype html><html><body><script>{PAGE_HELPERS}\n(async () => {{ {site.pages[self.path]} }})();" \
+                   f"</script></body></html>".encode()
+        elif self.path == "/":
+            body = PAGE
+        else:
+            body = b""
+        self.send_response(200 if body or self.path == "/loaded" else 404)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
 
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        if self.path == "/report":
+            message = json.loads(self.rfile.read(length))
+            self.server.site.reports.append((message["name"], message["value"]))
+        self.send_response(204)
+        self.end_headers()
+
     def log_message(self, *args):
         pass
+
+
+def secure_first_page(path, script):
+    """Sends the main window to a secure page at `path` that runs `script`."""
+    def mark(test):
+        test.secure_first_page = (path, script)
+        return test
+    return mark
 
 
 def watcher_first(test):
@@ -65,8 +130,16 @@ def wait_for(predicate, what, timeout=15.0):
 
 class ShellTest(unittest.TestCase):
     def setUp(self):
-        self.server = PageServer()
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.site = Site()
+        method = getattr(self, self._testMethodName)
+        if hasattr(method, "secure_first_page"):
+            path, script = method.secure_first_page
+            self.site.pages[path] = script
+            self.site.first_page = SECURE_ORIGIN + path
+        self.servers = [PageServer(PORT, self.site), PageServer(SECURE_PORT, self.site, tls=True),
+                        PageServer(OTHER_ORIGIN_PORT, self.site, tls=True)]
+        for server in self.servers:
+            threading.Thread(target=server.serve_forever, daemon=True).start()
         self.x = display.Display()
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         self.watcher = None
@@ -91,8 +164,9 @@ class ShellTest(unittest.TestCase):
             self.watcher.wait()
             self.watcher.stdout.close()
         shutil.rmtree(self.runtime_dir)
-        self.server.shutdown()
-        self.server.server_close()
+        for server in self.servers:
+            server.shutdown()
+            server.server_close()
         self.x.close()
 
     # X11 views of the shell's windows.
@@ -191,8 +265,8 @@ class ShellTest(unittest.TestCase):
         main = self.main_window()
         self.assertEqual(main["title"], "Halvenrod")
         self.assertEqual((main["width"], main["height"]), (1600, 900))
-        wait_for(lambda: any(path == "/loaded" for path, _ in self.server.requests), "the page to load")
-        root = [agent for path, agent in self.server.requests if path == "/"]
+        wait_for(lambda: any(path == "/loaded" for path, _ in self.site.requests), "the page to load")
+        root = [agent for path, agent in self.site.requests if path == "/"]
         self.assertEqual(len(root), 1)
         self.assertIn("AppleWebKit", root[0])
 
@@ -257,6 +331,123 @@ class ShellTest(unittest.TestCase):
         self.start_watcher()
         self.assertEqual(self.watcher.stdout.readline().strip(), f"registered {self.tray_name()}")
         wait_for(lambda: indicator not in self.tray_objects(), "the indicator library's item to go")
+
+    # The bridge, from pages of a permitted origin.
+
+    def wait_report(self, name, count=1):
+        return wait_for(lambda: len(self.site.reported(name)) >= count and self.site.reported(name),
+                        f"the page to report {name}")
+
+    @secure_first_page("/bridge", f"""
+        const frame = document.createElement('iframe');
+        frame.src = 'https://127.0.0.1:{OTHER_ORIGIN_PORT}/frame';
+        document.body.appendChild(frame);
+        report('main', {{
+          version: await call('plugin:app|version'),
+          show: await call('plugin:window|show', {{label: 'main'}}),
+          menu: await call('plugin:menu|new'),
+          windows: await call('plugin:window|get_all_windows'),
+          frozen: Object.isFrozen(window.__DESKTOP_SHELL__),
+        }});
+    """)
+    def test_bridge_answers_the_main_window(self):
+        # A page of another origin inside the permitted one sees no shell, and
+        # a message it forges to the handler is refused.
+        self.site.pages["/frame"] = """
+            const forged = await window.webkit.messageHandlers.hvshell
+                .postMessage({secret: '0'.repeat(64), cmd: 'plugin:app|version', args: {}})
+                .then(value => ({ok: true, value}), e => ({ok: false, value: String(e.message ?? e)}));
+            report('frame', {hasShell: window.__DESKTOP_SHELL__ !== undefined, forged});
+        """
+        main = self.wait_report("main")[0]
+        self.assertEqual(main["version"], {"ok": True, "value": "3.1.56"})
+        self.assertEqual(main["show"], {"ok": False, "value": "not permitted"})
+        self.assertEqual(main["menu"], {"ok": False, "value": "not supported on this platform"})
+        self.assertEqual(main["windows"], {"ok": True, "value": ["main"]})
+        self.assertTrue(main["frozen"])
+        frame = self.wait_report("frame")[0]
+        self.assertFalse(frame["hasShell"])
+        self.assertEqual(frame["forged"], {"ok": False, "value": "not permitted"})
+
+    @secure_first_page("/bridge", """
+        const open = (label, url) => call('plugin:webview|create_webview_window',
+                                          {options: {label, url, title: 'Meeting'}});
+        await window.__DESKTOP_SHELL__.listen('shell://created', e => report('created', e), {target: 'meeting-1'});
+        const first = await open('meeting-1', location.origin + '/meeting');
+        report('main', {
+          first,
+          again: await open('meeting-1', location.origin + '/meeting'),
+          file: await open('meeting-2', 'file:///etc/passwd'),
+          unlabelled: await open('window-1', location.origin + '/meeting'),
+        });
+    """)
+    def test_meeting_window_opens_once_and_other_labels_get_no_bridge(self):
+        self.site.pages["/meeting"] = "report('meeting', await call('plugin:app|version'));"
+        main = self.wait_report("main")[0]
+        self.assertEqual(main["first"], {"ok": True, "value": None})
+        self.assertFalse(main["again"]["ok"])
+        self.assertIn("already exists", main["again"]["value"])
+        self.assertFalse(main["file"]["ok"])
+        self.assertEqual(main["unlabelled"], {"ok": True, "value": None})
+        self.assertEqual(self.wait_report("created")[0]["event"], "shell://created")
+        answers = sorted(json.dumps(r) for r in self.wait_report("meeting", 2))
+        self.assertEqual(answers, sorted([json.dumps({"ok": True, "value": "3.1.56"}),
+                                          json.dumps({"ok": False, "value": "not permitted"})]))
+        wait_for(lambda: len(self.windows()) == 3, "three windows")
+        titles = sorted(w["title"] for w in self.windows())
+        self.assertEqual(titles, ["Halvenrod", "Meeting", "Meeting"])
+        # A meeting window really closes; the main window stays.
+        meeting = next(w for w in self.windows() if w["title"] == "Meeting")
+        self.request_close(meeting["window"])
+        wait_for(lambda: len(self.windows()) == 2, "the meeting window to close")
+        self.assertTrue(self.main_window_by_title()["mapped"])
+        self.assertIsNone(self.shell.poll())
+
+    def main_window_by_title(self):
+        return next(w for w in self.windows() if w["title"] == "Halvenrod")
+
+    @secure_first_page("/bridge", """
+        report('five', await call('plugin:window|set_badge_count', {count: 5}));
+        await new Promise(resolve => setTimeout(resolve, 300));
+        report('zero', await call('plugin:window|set_badge_count', {count: 0}));
+    """)
+    def test_badge_count_reaches_the_launcher(self):
+        updates = []
+        self.bus.signal_subscribe(None, "com.canonical.Unity.LauncherEntry", "Update", None, None,
+                                  Gio.DBusSignalFlags.NONE,
+                                  lambda *args: updates.append(args[5].unpack()), None)
+
+        def two_updates():
+            GLib.MainContext.default().iteration(False)
+            return len(updates) >= 2
+        wait_for(two_updates, "two launcher updates")
+        self.assertEqual(self.site.reported("five"), [{"ok": True, "value": None}])
+        app_uri = "application://com.halvenrod.desktop.test.desktop"
+        self.assertEqual(updates[0], (app_uri, {"count": 5, "count-visible": True}))
+        self.assertEqual(updates[1], (app_uri, {"count": 0, "count-visible": False}))
+
+    @secure_first_page("/bridge", """
+        const tray = await call('plugin:tray|get_by_id', {id: 'main-tray'});
+        const red = Array.from({length: 32 * 32}, () => [255, 0, 0, 255]).flat();
+        const image = await call('plugin:image|new', {rgba: red, width: 32, height: 32});
+        report('tray', {
+          missing: await call('plugin:tray|get_by_id', {id: 'other-tray'}),
+          icon: await call('plugin:tray|set_icon', {rid: tray.value, icon: image.value}),
+          tooltip: await call('plugin:tray|set_tooltip', {rid: tray.value, tooltip: 'Halvenrod — 3 unread'}),
+        });
+    """)
+    def test_tray_repainted_by_id(self):
+        tray = self.wait_report("tray")[0]
+        self.assertEqual(tray["missing"], {"ok": True, "value": None})
+        self.assertEqual(tray["icon"], {"ok": True, "value": None})
+        self.assertEqual(tray["tooltip"], {"ok": True, "value": None})
+        props = self.bus.call_sync(self.tray_name(), "/StatusNotifierItem", "org.freedesktop.DBus.Properties",
+                                   "GetAll", GLib.Variant("(s)", ("org.kde.StatusNotifierItem",)), None,
+                                   Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        width, height, argb = props["IconPixmap"][0]
+        self.assertEqual((width, height), (32, 32))
+        self.assertEqual(list(argb[:4]), [255, 255, 0, 0])
+        self.assertEqual(props["ToolTip"][2], "Halvenrod — 3 unread")
 
 
 if __name__ == "__main__":

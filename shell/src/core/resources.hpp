@@ -32,7 +32,7 @@ class ResourceTable {
     entries_.emplace(rid, std::move(entry));
     return rid;
   }
-  template <typename T> const T* find(Rid rid) const {
+  template <typename T> [[nodiscard]] const T* find(Rid rid) const {
     const auto found = entries_.find(rid);
     return found == entries_.end() ? nullptr : std::get_if<T>(&found->second);
   }

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "gtk/gtk_platform.hpp"
@@ -49,11 +50,11 @@ constexpr const char* kPageScript = R"js((() => {
 std::string random_secret() {
   constexpr std::size_t kSecretBytes = 32;
   if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
-  unsigned char bytes[kSecretBytes];
-  randombytes_buf(bytes, sizeof bytes);
-  char hex[kSecretBytes * 2 + 1];
-  sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
-  return hex;
+  std::array<unsigned char, kSecretBytes> bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  std::array<char, kSecretBytes * 2 + 1> hex{};
+  sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+  return hex.data();
 }
 
 bool same_secret(const std::string& expected, const std::string& given) {
@@ -72,11 +73,11 @@ std::string target_label(const nlohmann::json& target) {
 } // namespace
 
 struct WebBridge::Attached {
-  WebBridge* bridge;
+  WebBridge* bridge = nullptr;
   std::string label;
   std::string secret;
-  WebKitWebView* view; // owned by its window
-  WebKitUserContentManager* manager;
+  WebKitWebView* view = nullptr; // owned by its window
+  WebKitUserContentManager* manager = nullptr;
   gulong message_handler = 0;
   gulong load_handler = 0;
 };
@@ -87,7 +88,7 @@ std::string bridge_page_script(const std::string& secret) {
   return script;
 }
 
-WebBridge::WebBridge(GtkApp& app, BridgeRouter& router) : app_(app), router_(router) {
+WebBridge::WebBridge(BridgeRouter& router) : router_(router) {
   add_commands();
 }
 

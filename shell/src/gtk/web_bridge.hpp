@@ -11,7 +11,6 @@
 
 namespace hv::gtk {
 
-class GtkApp;
 class WebWindow;
 
 // The page side's entry to the shell: installs `__DESKTOP_SHELL__` in the top
@@ -19,7 +18,7 @@ class WebWindow;
 // identity taken from the shell's own records, and delivers shell events.
 class WebBridge {
  public:
-  WebBridge(GtkApp& app, BridgeRouter& router);
+  explicit WebBridge(BridgeRouter& router);
   ~WebBridge();
   WebBridge(const WebBridge&) = delete;
   WebBridge& operator=(const WebBridge&) = delete;
@@ -49,7 +48,6 @@ class WebBridge {
   static gboolean on_message_signal(WebKitUserContentManager* manager, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self);
 
-  GtkApp& app_;
   BridgeRouter& router_;
   ResourceRegistry resources_;
   std::vector<Listener> listeners_;

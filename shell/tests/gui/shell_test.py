@@ -18,6 +18,7 @@ import time
 import unittest
 
 from gi.repository import Gio, GLib
+import Xlib.error
 from Xlib import X, display, protocol
 
 SHELL = os.environ["HV_SHELL"]
@@ -177,21 +178,27 @@ class ShellTest(unittest.TestCase):
         type_atom = self.x.intern_atom("_NET_WM_WINDOW_TYPE")
         found = []
         for win in self.x.screen().root.query_tree().children:
-            pid = win.get_full_property(pid_atom, X.AnyPropertyType)
-            if pid is None or pid.value[0] != self.shell.pid:
-                continue
-            # GDK's own helper windows carry the pid but no window type.
-            if win.get_full_property(type_atom, X.AnyPropertyType) is None:
-                continue
-            geometry = win.get_geometry()
-            found.append({
-                "window": win,
-                "title": win.get_wm_name(),
-                "width": geometry.width,
-                "height": geometry.height,
-                "mapped": win.get_attributes().map_state == X.IsViewable,
-            })
+            try:
+                found += self.describe(win, pid_atom, type_atom)
+            except Xlib.error.BadWindow:
+                pass  # destroyed while we looked
         return found
+
+    def describe(self, win, pid_atom, type_atom):
+        pid = win.get_full_property(pid_atom, X.AnyPropertyType)
+        if pid is None or pid.value[0] != self.shell.pid:
+            return []
+        # GDK's own helper windows carry the pid but no window type.
+        if win.get_full_property(type_atom, X.AnyPropertyType) is None:
+            return []
+        geometry = win.get_geometry()
+        return [{
+            "window": win,
+            "title": win.get_wm_name(),
+            "width": geometry.width,
+            "height": geometry.height,
+            "mapped": win.get_attributes().map_state == X.IsViewable,
+        }]
 
     def main_window(self):
         windows = self.windows()

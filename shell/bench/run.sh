@@ -13,3 +13,7 @@ cmake --build "$build" -j"$(nproc)" --target halvenrod-test-shell hv-bench-minim
 NO_AT_BRIDGE=1 dbus-run-session -- xvfb-run -a -s "-screen 0 1600x900x24" \
   /usr/bin/python3 "$root/shell/bench/startup.py" "$build/halvenrod-test-shell" "$build/bench/hv-bench-minimal" "$@" \
   2>&1 | grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon'
+
+NO_AT_BRIDGE=1 dbus-run-session -- xvfb-run -a -s "-screen 0 1600x900x24" \
+  /usr/bin/python3 "$root/shell/bench/bridge.py" "$build/halvenrod-test-shell" "$build/test-tls" \
+  2>&1 | grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon'

@@ -22,6 +22,9 @@ GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::u
 GtkApp::~GtkApp() {
   g_signal_handlers_disconnect_by_data(application_.get(), this);
   trays_.clear();
+  // The bridge lets go of each web view while the view still exists.
+  for (const auto& [label, window] : windows_)
+    bridge_.detach(label);
   windows_.clear();
 }
 

@@ -135,7 +135,7 @@ void WebBridge::detach(const std::string& label) {
   if (found == attached_.end()) return;
   Attached& attached = **found;
   g_signal_handler_disconnect(attached.manager, attached.message_handler);
-  if (WEBKIT_IS_WEB_VIEW(attached.view)) g_signal_handler_disconnect(attached.view, attached.load_handler);
+  g_signal_handler_disconnect(attached.view, attached.load_handler);
   webkit_user_content_manager_unregister_script_message_handler(attached.manager, kHandlerName);
   g_object_unref(attached.manager);
   listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),

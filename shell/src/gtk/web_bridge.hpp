@@ -25,6 +25,7 @@ class WebBridge {
 
   // Installs the page script and the message handler on the window's web view.
   void attach(WebWindow& window);
+  // Call while the window's web view still exists.
   void detach(const std::string& label);
 
   // Delivers an event to the listeners of every page (`target` empty) or to those

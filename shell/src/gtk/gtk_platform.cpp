@@ -1,5 +1,6 @@
 #include "gtk/gtk_platform.hpp"
 
+#include "gtk/asset_scheme.hpp"
 #include "gtk/pixbuf.hpp"
 
 namespace hv::gtk {
@@ -8,6 +9,7 @@ GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::u
     : context_(std::move(context)), window_handlers_(builder.window_handlers), plugins_(std::move(plugins)),
       application_(gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
   g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
+  if (context_.assets != nullptr) register_asset_scheme(webkit_web_context_get_default(), *context_.assets);
   for (const auto& plugin : plugins_)
     plugin->install(router_, *this);
 }

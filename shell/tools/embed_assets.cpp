@@ -59,24 +59,27 @@ std::string read_file(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Brotli and GLib take bytes as unsigned char; the files are read as chars.
+const std::uint8_t* bytes_of(const std::string& text) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  return reinterpret_cast<const std::uint8_t*>(text.data());
+}
+
 std::string brotli(const std::string& bytes) {
-  std::string out(std::max<std::size_t>(BrotliEncoderMaxCompressedSize(bytes.size()), 16), '\0');
+  std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(bytes.size()));
   std::size_t written = out.size();
   if (BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
-                            reinterpret_cast<const std::uint8_t*>(bytes.data()), &written,
-                            reinterpret_cast<std::uint8_t*>(out.data())) == BROTLI_FALSE) {
+                            bytes_of(bytes), &written, out.data()) == BROTLI_FALSE) {
     throw std::runtime_error("Brotli could not compress");
   }
-  out.resize(written);
-  return out;
+  return {out.begin(), out.begin() + static_cast<std::ptrdiff_t>(written)};
 }
 
 // The content-security-policy source that allows exactly this script.
 std::string script_hash(const std::string& bytes) {
   const std::unique_ptr<GChecksum, decltype(&g_checksum_free)> checksum(g_checksum_new(G_CHECKSUM_SHA256),
                                                                         g_checksum_free);
-  g_checksum_update(checksum.get(), reinterpret_cast<const guchar*>(bytes.data()),
-                    static_cast<gssize>(bytes.size()));
+  g_checksum_update(checksum.get(), bytes_of(bytes), static_cast<gssize>(bytes.size()));
   std::array<guint8, 32> digest{};
   gsize length = digest.size();
   g_checksum_get_digest(checksum.get(), digest.data(), &length);

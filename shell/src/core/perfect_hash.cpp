@@ -25,13 +25,13 @@ std::optional<PerfectHash> try_hash_key(std::span<const std::string_view> keys, 
   std::array<std::vector<std::size_t>, kDisplacementCount> buckets;
   for (std::size_t i = 0; i < size; ++i) {
     hashes.push_back(hash_asset_key(keys[i], hash_key));
-    buckets[displacement_index(hashes.back())].push_back(i);
+    buckets.at(displacement_index(hashes.back())).push_back(i);
   }
   // The crowded buckets go first, while most slots are still free.
   std::array<std::size_t, kDisplacementCount> order{};
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return buckets[a].size() > buckets[b].size(); });
+                   [&](std::size_t a, std::size_t b) { return buckets.at(a).size() > buckets.at(b).size(); });
 
   PerfectHash result;
   result.hash_key = hash_key;
@@ -43,7 +43,7 @@ std::optional<PerfectHash> try_hash_key(std::span<const std::string_view> keys, 
   std::vector<std::size_t> taken;
   const auto range = static_cast<std::uint32_t>(size);
   for (std::size_t bucket : order) {
-    const std::vector<std::size_t>& members = buckets[bucket];
+    const std::vector<std::size_t>& members = buckets.at(bucket);
     if (members.empty()) break;
     bool placed = false;
     for (std::uint32_t d1 = 0; d1 < range && !placed; ++d1) {
@@ -59,7 +59,7 @@ std::optional<PerfectHash> try_hash_key(std::span<const std::string_view> keys, 
         if (taken.size() != members.size()) continue;
         for (std::size_t i = 0; i < members.size(); ++i)
           owner[taken[i]] = members[i];
-        result.displacements[bucket] = {d1, d2};
+        result.displacements.at(bucket) = {d1, d2};
         placed = true;
       }
     }

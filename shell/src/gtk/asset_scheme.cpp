@@ -22,7 +22,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   GBytes* bytes = g_bytes_new_with_free_func(
       body->data(), body->size(),
       [](gpointer owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, body);
-  const gint64 length = static_cast<gint64>(g_bytes_get_size(bytes));
+  const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
   const GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
   g_bytes_unref(bytes);
 

@@ -87,10 +87,6 @@ std::string script_hash(const std::string& bytes) {
   return "'sha256-" + std::string(base64.get()) + "'";
 }
 
-bool is_script(const std::string& key) {
-  return key.size() >= 3 && key.compare(key.size() - 3, 3, ".js") == 0;
-}
-
 // Quality 11 is slow, and a web build has hundreds of files: one file per worker.
 void load_all(std::vector<Asset>& assets) {
   std::atomic<std::size_t> next{0};
@@ -101,7 +97,7 @@ void load_all(std::vector<Asset>& assets) {
         const std::string bytes = read_file(assets[i].path);
         assets[i].size = bytes.size();
         assets[i].compressed = brotli(bytes);
-        if (is_script(assets[i].key)) assets[i].script_hash = script_hash(bytes);
+        if (assets[i].key.ends_with(".js")) assets[i].script_hash = script_hash(bytes);
       } catch (const std::exception& error) {
         errors[i] = error.what();
       }

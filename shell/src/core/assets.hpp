@@ -34,8 +34,9 @@ inline constexpr std::string_view kEntryPage = "/index.html";
 class AssetTable {
  public:
   constexpr AssetTable() = default;
-  // `entries` sit at the slots the displacements give their keys; the table keeps
-  // references to all four, which outlive it (they are static data).
+  // `entries` sit at the slots the displacements give their keys. The table only
+  // refers to the entries, displacements and script hashes, which must outlive it
+  // (the generated ones are static data).
   constexpr AssetTable(std::span<const AssetEntry> entries, const Displacements& displacements,
                        std::uint64_t hash_key, std::span<const std::string_view> script_hashes)
       : entries_(entries), displacements_(&displacements), hash_key_(hash_key),

@@ -43,8 +43,9 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 void register_asset_scheme(WebKitWebContext* context, const AssetTable& table) {
   const std::string scheme(kAssetScheme);
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), on_request,
-                                         const_cast<AssetTable*>(&table), // NOLINT: read only
-                                         nullptr);
+                                         // WebKit only hands the pointer back to on_request.
+                                         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
+                                         const_cast<AssetTable*>(&table), nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   // Secure: https pages may load from it without a mixed-content block, and its
   // pages are secure contexts whatever the host. CORS-enabled: requests to it from

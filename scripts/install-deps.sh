@@ -14,6 +14,8 @@ packages=(
   # real-window tests: a private X server and session bus, and their D-Bus and X clients
   xvfb xauth dbus-daemon python3 python3-gi gir1.2-glib-2.0 python3-xlib
   python3-dbusmock minisign openssl
+  # screenshots of the real-window tests
+  imagemagick
   # format check
   clang-format
 )

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/app_commands.hpp"
+#include "gtk/asset_scheme.hpp"
 #include "gtk/pixbuf.hpp"
 #include "gtk/window_commands.hpp"
 
@@ -13,6 +14,7 @@ GtkApp::GtkApp(const AppBuilder& builder, AppContext context, std::vector<std::u
       application_(gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
   g_signal_connect(application_.get(), "activate", G_CALLBACK(on_activate), this);
   trust_dev_certificate();
+  if (context_.assets != nullptr) register_asset_scheme(webkit_web_context_get_default(), *context_.assets);
   add_app_commands(router_, context_, bridge_.resources());
   add_window_commands(router_, *this, bridge_);
   for (const auto& plugin : plugins_)

@@ -5,9 +5,12 @@ embeds a configuration whose main window loads http://127.0.0.1:$HV_TEST_PORT/,
 which these tests serve themselves.
 """
 
+import glob
+import hashlib
 import http.server
 import json
 import os
+import re
 import shutil
 import ssl
 import subprocess
@@ -16,6 +19,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
 
 from gi.repository import Gio, GLib
 import Xlib.error
@@ -43,6 +47,18 @@ const call = async (cmd, args) => {
 PAGE = b"""<!doctype html><html><head><title>page</title></head><body>shell test page
 <script>addEventListener('load', () => fetch('/loaded'));</script></body></html>"""
 
+# Sends the main window to the embedded build, which reports back here.
+TO_LOCAL_SCHEME = b"""<!doctype html><html><body><script>
+location.href = 'hvapp://localhost/index.html?report=' + encodeURIComponent(location.origin);
+</script></body></html>"""
+
+FIXTURE_DIST = os.environ["HV_FIXTURE_DIST"]
+ARTIFACTS = os.environ["HV_ARTIFACTS"]
+# The colours of the fixture build: its image, on the left half of the window, and
+# its style sheet's page background.
+FIXTURE_IMAGE_RGB = (232, 100, 30)
+FIXTURE_PAGE_RGB = (42, 122, 176)
+
 
 class PageServer(http.server.ThreadingHTTPServer):
     """Serves the test's pages; `pages` maps a path to a script run on a secure page."""
@@ -64,7 +80,8 @@ class Site:
         self.requests = []
         self.reports = []
         self.pages = {}
-        self.first_page = None  # where "/" sends the main window instead of the plain page
+        self.root = PAGE  # the main window's first page
+        self.first_page = None  # where "/" sends the main window instead
 
     def reported(self, name):
         return [value for key, value in self.reports if key == name]
@@ -84,7 +101,7 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             body = f"<!doctype html><html><body><script>{PAGE_HELPERS}\n(async () => {{ {site.pages[self.path]} }})();" \
                    f"</script></body></html>".encode()
         elif self.path == "/":
-            body = PAGE
+            body = site.root
         else:
             body = b""
         self.send_response(200 if body or self.path == "/loaded" else 404)
@@ -119,6 +136,14 @@ def watcher_first(test):
     return test
 
 
+def serves(page):
+    """Runs the case with `page` as the main window's first page."""
+    def mark(test):
+        test.page = page
+        return test
+    return mark
+
+
 def wait_for(predicate, what, timeout=15.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -133,6 +158,7 @@ class ShellTest(unittest.TestCase):
     def setUp(self):
         self.site = Site()
         method = getattr(self, self._testMethodName)
+        self.site.root = getattr(method, "page", PAGE)
         if hasattr(method, "secure_first_page"):
             path, script = method.secure_first_page
             self.site.pages[path] = script
@@ -258,6 +284,21 @@ class ShellTest(unittest.TestCase):
             return found
         return walk("/")
 
+    def report(self):
+        """The query of the fixture page's report, once it has come."""
+        paths = wait_for(lambda: [p for p, _ in self.site.requests if p.startswith("/report?")],
+                         "the embedded page's report")
+        return dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(paths[0]).query))
+
+    def screen_pixel(self, shot, x, y):
+        raw = subprocess.run(["convert", shot, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                             check=True, capture_output=True).stdout
+        return tuple(raw[:3])
+
+    def assert_colour(self, actual, expected, where):
+        self.assertTrue(all(abs(a - e) <= 3 for a, e in zip(actual, expected)),
+                        f"{where}: {actual} is not {expected}")
+
     def hide_by_closing(self):
         self.request_close(self.main_window()["window"])
         wait_for(lambda: not self.main_window()["mapped"], "the main window to hide")
@@ -325,6 +366,35 @@ class ShellTest(unittest.TestCase):
         self.assert_restored()
         self.assertEqual(len(self.windows()), 1)
 
+
+    @serves(TO_LOCAL_SCHEME)
+    def test_local_scheme_serves_the_embedded_build(self):
+        report = self.report()
+        self.assertNotIn("error", report)
+        self.assertTrue(report["href"].startswith("hvapp://localhost/index.html?report="), report)
+        self.assertEqual(report["secure"], "true", "the local origin is not a secure context")
+        # The script exists only in the embedded table: its digest shows the bytes came through whole.
+        script, = glob.glob(os.path.join(FIXTURE_DIST, "assets", "*.js"))
+        with open(script, "rb") as source:
+            self.assertEqual(report["script"], hashlib.sha256(source.read()).hexdigest())
+        self.assertEqual(report["scriptType"], "text/javascript")
+        self.assertEqual(report["missing"], "404", "a missing script must not get the entry page")
+        with open(os.path.join(FIXTURE_DIST, "index.html"), encoding="utf-8") as entry:
+            title = re.search(r"<title>(.*)</title>", entry.read()).group(1)
+        self.assertEqual((report["route"], report["routeTitle"]), ("200", title))
+        self.assertEqual(report["escaped"], "200", "a non-ASCII file name was not found")
+        self.assertEqual(report["background"], "rgb({}, {}, {})".format(*FIXTURE_PAGE_RGB))
+
+        time.sleep(1.5)
+        shot = os.path.join(ARTIFACTS, "local-scheme.png")
+        subprocess.run(["import", "-window", "root", shot], check=True)
+        main = self.main_window()
+        corner = self.x.screen().root.translate_coords(main["window"], 0, 0)
+        middle = corner.y + main["height"] // 2
+        self.assert_colour(self.screen_pixel(shot, corner.x + main["width"] // 4, middle), FIXTURE_IMAGE_RGB,
+                           "the fixture image")
+        self.assert_colour(self.screen_pixel(shot, corner.x + main["width"] * 3 // 4, middle), FIXTURE_PAGE_RGB,
+                           "the fixture page")
 
     @watcher_first
     def test_registers_with_the_watcher(self):

@@ -45,29 +45,8 @@ PublicKey key_of(const hv::testing::KeyPair& pair) {
   return key.value();
 }
 
-// One signer, one other key and a file signed in both forms, made once per run.
-struct SignedFile {
-  hv::testing::TempDir dir;
-  hv::testing::KeyPair signer = hv::testing::generate_key(dir, "signer");
-  hv::testing::KeyPair other = hv::testing::generate_key(dir, "other");
-  std::string file = std::string("the package\n\x01\x02 with binary bytes");
-  std::string prehashed;
-  std::string legacy;
-
-  SignedFile() {
-    hv::testing::write_file(dir.file("package"), file);
-    prehashed = hv::testing::sign(signer, dir.file("package"), false);
-    legacy = hv::testing::sign(signer, dir.file("package"), true);
-  }
-};
-
-const SignedFile& signed_file() {
-  static const SignedFile made;
-  return made;
-}
-
 TEST(Minisign, ReadsTheKeyFileAndTheBase64SettingAlike) {
-  const std::string text = signed_file().signer.public_text();
+  const std::string text = hv::testing::signed_sample().signer.public_text();
   Result<PublicKey> from_file = parse_public_key(text);
   Result<PublicKey> from_setting = parse_public_key_base64(base64(text));
   ASSERT_TRUE(from_file.ok()) << from_file.message();
@@ -80,14 +59,14 @@ TEST(Minisign, ReadsTheKeyFileAndTheBase64SettingAlike) {
 }
 
 TEST(Minisign, ReadsBothSignatureForms) {
-  Result<Signature> current = parse_signature(signed_file().prehashed);
-  Result<Signature> old = parse_signature(signed_file().legacy);
+  Result<Signature> current = parse_signature(hv::testing::signed_sample().prehashed);
+  Result<Signature> old = parse_signature(hv::testing::signed_sample().legacy);
   ASSERT_TRUE(current.ok()) << current.message();
   ASSERT_TRUE(old.ok()) << old.message();
   EXPECT_TRUE(current.value().prehashed);
   EXPECT_FALSE(old.value().prehashed);
   EXPECT_EQ(current.value().trusted_comment, "signed for a test");
-  EXPECT_EQ(current.value().key_id, key_of(signed_file().signer).key_id);
+  EXPECT_EQ(current.value().key_id, key_of(hv::testing::signed_sample().signer).key_id);
 }
 
 struct VerifyCase {
@@ -104,9 +83,10 @@ class MinisignVerify : public ::testing::TestWithParam<std::tuple<bool, VerifyCa
 
 TEST_P(MinisignVerify, AcceptsOnlyTheUntouchedSignedFile) {
   const auto& [legacy_form, test] = GetParam();
-  PublicKey key = key_of(signed_file().signer);
-  std::string signature_text = legacy_form ? signed_file().legacy : signed_file().prehashed;
-  std::string data = signed_file().file;
+  PublicKey key = key_of(hv::testing::signed_sample().signer);
+  std::string signature_text =
+      legacy_form ? hv::testing::signed_sample().legacy : hv::testing::signed_sample().prehashed;
+  std::string data = hv::testing::signed_sample().file;
   test.change(key, signature_text, data);
   Result<Signature> signature = parse_signature(signature_text);
   ASSERT_TRUE(signature.ok()) << signature.message();
@@ -133,14 +113,17 @@ const VerifyCase kVerifyCases[] = {
      "does not match the file"},
     {"appended_byte", [](PublicKey&, std::string&, std::string& data) { data += '\n'; },
      "does not match the file"},
-    {"wrong_key", [](PublicKey& key, std::string&, std::string&) { key = key_of(signed_file().other); },
+    {"wrong_key",
+     [](PublicKey& key, std::string&, std::string&) { key = key_of(hv::testing::signed_sample().other); },
      "expected key"},
     // The right key bytes under another id: refused on the id alone.
     {"wrong_key_id", [](PublicKey& key, std::string&, std::string&) { key.key_id[0] ^= 0x01; },
      "expected key"},
     // Another key's bytes claiming the signer's id: refused by the signature.
     {"other_key_under_signer_id",
-     [](PublicKey& key, std::string&, std::string&) { key.key = key_of(signed_file().other).key; },
+     [](PublicKey& key, std::string&, std::string&) {
+       key.key = key_of(hv::testing::signed_sample().other).key;
+     },
      "does not match the file"},
     {"algorithm_swapped",
      [](PublicKey&, std::string& signature, std::string&) {
@@ -186,7 +169,7 @@ void PrintTo(const MalformedCase& test, std::ostream* out) {
 class MinisignMalformedSignature : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MinisignMalformedSignature, IsRefusedWithItsReason) {
-  const Result<Signature> parsed = parse_signature(GetParam().text(signed_file().prehashed));
+  const Result<Signature> parsed = parse_signature(GetParam().text(hv::testing::signed_sample().prehashed));
   ASSERT_FALSE(parsed.ok());
   EXPECT_NE(parsed.message().find(GetParam().error), std::string::npos) << parsed.message();
 }

@@ -115,4 +115,25 @@ inline std::string sign(const KeyPair& key, const std::string& file, bool legacy
   return read_file(signature_file);
 }
 
+// One signer, one other key and a file signed in both forms, made once per run.
+struct SignedSample {
+  TempDir dir;
+  KeyPair signer = generate_key(dir, "signer");
+  KeyPair other = generate_key(dir, "other");
+  std::string file = std::string("the package\n\x01\x02 with binary bytes");
+  std::string prehashed;
+  std::string legacy;
+
+  SignedSample() {
+    write_file(dir.file("package"), file);
+    prehashed = sign(signer, dir.file("package"), false);
+    legacy = sign(signer, dir.file("package"), true);
+  }
+};
+
+inline const SignedSample& signed_sample() {
+  static const SignedSample made;
+  return made;
+}
+
 } // namespace hv::testing

@@ -49,22 +49,20 @@ bool sodium_ready() {
 std::string key_id_text(const KeyId& id) {
   static constexpr std::string_view kHex = "0123456789ABCDEF";
   std::string out;
-  for (auto byte = id.rbegin(); byte != id.rend(); ++byte) {
-    out.push_back(kHex[*byte >> 4U]);
-    out.push_back(kHex[*byte & 0x0FU]);
+  for (std::size_t i = id.size(); i-- > 0;) {
+    out.push_back(kHex[id[i] >> 4U]);
+    out.push_back(kHex[id[i] & 0x0FU]);
   }
   return out;
 }
 
 Result<std::string> decode_base64(std::string_view text) {
-  std::string out(text.size() / 4 * 3 + 3, '\0');
+  std::vector<unsigned char> out(text.size() / 4 * 3 + 3);
   std::size_t length = 0;
-  if (!sodium_ready() ||
-      sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
-                        nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+  if (!sodium_ready() || sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length,
+                                           nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
     return Result<std::string>::failure("not valid base64");
-  out.resize(length);
-  return out;
+  return std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
 Result<PublicKey> parse_public_key(std::string_view file_text) {

@@ -86,8 +86,8 @@ bool is_iso8601(const std::string& text) {
 // Owns a file descriptor and, until released, the temporary file it was made for.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(std::string path_template) : path_(std::move(path_template)) {
-    fd_ = mkostemp(path_.data(), O_CLOEXEC);
+  explicit TemporaryFile(std::string path_template)
+      : path_(std::move(path_template)), fd_(mkostemp(path_.data(), O_CLOEXEC)) {
     if (fd_ < 0) path_.clear();
   }
   TemporaryFile(const TemporaryFile&) = delete;
@@ -104,7 +104,7 @@ class TemporaryFile {
 
  private:
   std::string path_;
-  int fd_ = -1;
+  int fd_;
 };
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
@@ -156,14 +156,14 @@ Result<Settings> read_settings(const nlohmann::json& section, const std::string&
 }
 
 std::strong_ordering operator<=>(const Version& a, const Version& b) {
-  if (auto order = a.major <=> b.major; order != 0) return order;
-  if (auto order = a.minor <=> b.minor; order != 0) return order;
-  if (auto order = a.patch <=> b.patch; order != 0) return order;
+  if (auto order = a.major <=> b.major; std::is_neq(order)) return order;
+  if (auto order = a.minor <=> b.minor; std::is_neq(order)) return order;
+  if (auto order = a.patch <=> b.patch; std::is_neq(order)) return order;
   // A pre-release comes before the release it leads to.
   if (a.prerelease.empty() || b.prerelease.empty()) return b.prerelease.size() <=> a.prerelease.size();
   const std::size_t common = std::min(a.prerelease.size(), b.prerelease.size());
   for (std::size_t i = 0; i < common; ++i)
-    if (auto order = compare_identifiers(a.prerelease[i], b.prerelease[i]); order != 0) return order;
+    if (auto order = compare_identifiers(a.prerelease[i], b.prerelease[i]); std::is_neq(order)) return order;
   return a.prerelease.size() <=> b.prerelease.size();
 }
 

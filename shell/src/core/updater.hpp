@@ -44,7 +44,7 @@ struct Version {
   std::uint64_t patch = 0;
   std::vector<std::string> prerelease; // dot-separated identifiers, empty for a release
 
-  friend bool operator==(const Version& a, const Version& b) { return (a <=> b) == 0; }
+  friend bool operator==(const Version& a, const Version& b) { return std::is_eq(a <=> b); }
   friend std::strong_ordering operator<=>(const Version& a, const Version& b);
 };
 

@@ -314,6 +314,18 @@ Result<VerifiedPackage> VerifiedPackage::verify(std::vector<std::uint8_t> bytes,
   return VerifiedPackage(std::move(bytes), release.version);
 }
 
+std::optional<std::string> running_appimage(const char* appimage, const char* appdir,
+                                            const std::string& executable) {
+  namespace fs = std::filesystem;
+  if (appimage == nullptr || *appimage == '\0' || appdir == nullptr || *appdir == '\0') return std::nullopt;
+  const fs::path mount = fs::path(appdir).lexically_normal();
+  const fs::path program = fs::path(executable).lexically_normal();
+  if (!mount.is_absolute() || !program.is_absolute()) return std::nullopt;
+  const fs::path inside = program.lexically_relative(mount);
+  if (inside.empty() || *inside.begin() == "." || *inside.begin() == "..") return std::nullopt;
+  return std::string(appimage);
+}
+
 Status install(const VerifiedPackage& package, const std::optional<std::string>& package_path) {
   namespace fs = std::filesystem;
   if (!package_path || package_path->empty()) return Status::failure(std::string(kUnsupportedInstall));

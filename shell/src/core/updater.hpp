@@ -102,6 +102,13 @@ class VerifiedPackage {
   std::string version_;
 };
 
+// The AppImage this program runs from, given the AppImage runtime's variables
+// (APPIMAGE: the package file; APPDIR: where it is mounted) and the running
+// executable's path. A program started by another AppImage inherits that one's
+// variables, so the package counts only when the executable lies inside APPDIR.
+std::optional<std::string> running_appimage(const char* appimage, const char* appdir,
+                                            const std::string& executable);
+
 // Replaces the single-file package at `package_path` (where the AppImage runtime
 // says the program was started from) with `package`: a temporary file beside it,
 // flushed to disk and made executable, then renamed over it, so the old package

@@ -316,6 +316,35 @@ VerifiedPackage sample_package() {
   return std::move(package.value());
 }
 
+TEST(UpdaterInstall, ThePackageIsTheAppImageThisProgramRunsFrom) {
+  const std::string package = "/home/user/Apps/Halvenrod.AppImage";
+  const struct {
+    const char* appimage;
+    const char* appdir;
+    const char* executable;
+    bool is_package;
+  } cases[] = {
+      {package.c_str(), "/tmp/.mount_Halv1x", "/tmp/.mount_Halv1x/usr/bin/halvenrod", true},
+      {package.c_str(), "/tmp/.mount_Halv1x/", "/tmp/.mount_Halv1x/usr/bin/halvenrod", true},
+      {package.c_str(), "/tmp/.mount_Halv1x/usr/..", "/tmp/.mount_Halv1x/usr/bin/halvenrod", true},
+      // Started by another AppImage, whose variables it inherited.
+      {package.c_str(), "/tmp/.mount_Other9", "/usr/bin/halvenrod", false},
+      {package.c_str(), "/tmp/.mount_Halv1x", "/tmp/.mount_Halv1xEvil/usr/bin/halvenrod", false},
+      {package.c_str(), "/tmp/.mount_Halv1x", "/tmp/.mount_Halv1x/../elsewhere/halvenrod", false},
+      {package.c_str(), "/tmp/.mount_Halv1x", "/tmp/.mount_Halv1x", false},
+      {package.c_str(), "relative/mount", "relative/mount/usr/bin/halvenrod", false},
+      {package.c_str(), nullptr, "/tmp/.mount_Halv1x/usr/bin/halvenrod", false},
+      {package.c_str(), "", "/tmp/.mount_Halv1x/usr/bin/halvenrod", false},
+      {nullptr, "/tmp/.mount_Halv1x", "/tmp/.mount_Halv1x/usr/bin/halvenrod", false},
+      {"", "/tmp/.mount_Halv1x", "/tmp/.mount_Halv1x/usr/bin/halvenrod", false},
+  };
+  for (const auto& test : cases) {
+    const std::optional<std::string> found = running_appimage(test.appimage, test.appdir, test.executable);
+    EXPECT_EQ(found, test.is_package ? std::optional<std::string>(package) : std::nullopt)
+        << (test.appdir != nullptr ? test.appdir : "(no APPDIR)") << " " << test.executable;
+  }
+}
+
 TEST(UpdaterInstall, ReplacesThePackageInPlaceAndMakesItExecutable) {
   hv::testing::TempDir dir;
   const std::string target = dir.file("Halvenrod.AppImage");

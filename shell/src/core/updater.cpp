@@ -20,11 +20,6 @@ constexpr std::string_view kUntrustedPrefix = "untrusted comment:";
 // Longer numbers could overflow 64 bits; no real version needs them.
 constexpr std::size_t kMaxNumberDigits = 18;
 
-bool is_https_url(const std::string& text) {
-  const std::optional<Url> url = parse_absolute_url(text);
-  return url && g_ascii_strcasecmp(url->scheme.c_str(), "https") == 0;
-}
-
 bool is_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -122,6 +117,12 @@ Status system_failure(const std::string& what) {
 }
 
 } // namespace
+
+bool is_https_url(const std::string& text) {
+  // GUri gives the scheme in lower case, however it was written.
+  const std::optional<Url> url = parse_absolute_url(text);
+  return url && url->scheme == "https";
+}
 
 Result<Settings> read_settings(const nlohmann::json& section, const std::string& current_version) {
   using R = Result<Settings>;

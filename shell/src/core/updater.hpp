@@ -25,6 +25,9 @@ inline constexpr std::string_view kUpdatesOff = "updates are turned off in this 
 inline constexpr std::string_view kUnsupportedInstall =
     "unsupported install: only a copy started as an AppImage can replace itself";
 
+// Only https addresses are fetched: the feed, the package and every redirect.
+bool is_https_url(const std::string& text);
+
 // The updater's section of the embedded configuration, checked.
 struct Settings {
   bool active = false;

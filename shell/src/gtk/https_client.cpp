@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/context.hpp"
 #include "core/updater.hpp"
 
 namespace hv::gtk {
@@ -12,11 +11,6 @@ namespace {
 constexpr guint kIoTimeoutSeconds = 30;
 constexpr int kMaxRedirects = 5;
 constexpr gsize kReadChunk = gsize{64} * 1024;
-
-bool is_https(const std::string& url) {
-  const std::optional<Url> parsed = parse_absolute_url(url);
-  return parsed && parsed->scheme == "https";
-}
 
 std::string take_error(GError* error) {
   std::string message = error->message;
@@ -83,7 +77,7 @@ void HttpsClient::get(const std::string& url, std::size_t max_bytes, Done done) 
 void HttpsClient::start(Fetch* fetch, const std::string& url) {
   using R = Result<std::vector<std::uint8_t>>;
   fetch->url = url;
-  if (!is_https(url)) {
+  if (!updater::is_https_url(url)) {
     finish(fetch, R::failure("refusing a non-https address: " + url));
     return;
   }

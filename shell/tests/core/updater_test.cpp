@@ -74,6 +74,15 @@ TEST(UpdaterVersion, OrdersAsSemverDoes) {
   EXPECT_EQ(*parse_version("3.1.56"), *parse_version("3.1.56"));
 }
 
+TEST(UpdaterFeed, OnlyHttpsAddressesAreFetched) {
+  for (const char* url : {"https://updates.example.com/H.AppImage", "HTTPS://updates.example.com/H.AppImage",
+                          "https://127.0.0.1:8443/feed.json"})
+    EXPECT_TRUE(is_https_url(url)) << url;
+  for (const char* url : {"http://updates.example.com/H.AppImage", "ftp://updates.example.com/H.AppImage",
+                          "file:///home/user/H.AppImage", "https:/H.AppImage", "//updates.example.com/H", ""})
+    EXPECT_FALSE(is_https_url(url)) << url;
+}
+
 TEST(UpdaterFeed, AnUpdateMustBeStrictlyNewer) {
   const struct {
     const char* feed_version;

@@ -39,12 +39,6 @@ std::string edit_line_bytes(const std::string& signature_text, std::size_t line,
   return joined(lines);
 }
 
-PublicKey key_of(const hv::testing::KeyPair& pair) {
-  Result<PublicKey> key = parse_public_key(pair.public_text());
-  if (!key.ok()) throw std::runtime_error(key.message());
-  return key.value();
-}
-
 TEST(Minisign, ReadsTheKeyFileAndTheBase64SettingAlike) {
   const std::string text = hv::testing::signed_sample().signer.public_text();
   Result<PublicKey> from_file = parse_public_key(text);
@@ -66,7 +60,7 @@ TEST(Minisign, ReadsBothSignatureForms) {
   EXPECT_TRUE(current.value().prehashed);
   EXPECT_FALSE(old.value().prehashed);
   EXPECT_EQ(current.value().trusted_comment, "signed for a test");
-  EXPECT_EQ(current.value().key_id, key_of(hv::testing::signed_sample().signer).key_id);
+  EXPECT_EQ(current.value().key_id, hv::testing::signed_sample().signer.public_key().key_id);
 }
 
 struct VerifyCase {
@@ -83,7 +77,7 @@ class MinisignVerify : public ::testing::TestWithParam<std::tuple<bool, VerifyCa
 
 TEST_P(MinisignVerify, AcceptsOnlyTheUntouchedSignedFile) {
   const auto& [legacy_form, test] = GetParam();
-  PublicKey key = key_of(hv::testing::signed_sample().signer);
+  PublicKey key = hv::testing::signed_sample().signer.public_key();
   std::string signature_text =
       legacy_form ? hv::testing::signed_sample().legacy : hv::testing::signed_sample().prehashed;
   std::string data = hv::testing::signed_sample().file;
@@ -114,7 +108,9 @@ const VerifyCase kVerifyCases[] = {
     {"appended_byte", [](PublicKey&, std::string&, std::string& data) { data += '\n'; },
      "does not match the file"},
     {"wrong_key",
-     [](PublicKey& key, std::string&, std::string&) { key = key_of(hv::testing::signed_sample().other); },
+     [](PublicKey& key, std::string&, std::string&) {
+       key = hv::testing::signed_sample().other.public_key();
+     },
      "expected key"},
     // The right key bytes under another id: refused on the id alone.
     {"wrong_key_id", [](PublicKey& key, std::string&, std::string&) { key.key_id[0] ^= 0x01; },
@@ -122,7 +118,7 @@ const VerifyCase kVerifyCases[] = {
     // Another key's bytes claiming the signer's id: refused by the signature.
     {"other_key_under_signer_id",
      [](PublicKey& key, std::string&, std::string&) {
-       key.key = key_of(hv::testing::signed_sample().other).key;
+       key.key = hv::testing::signed_sample().other.public_key().key;
      },
      "does not match the file"},
     {"algorithm_swapped",

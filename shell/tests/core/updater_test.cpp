@@ -15,12 +15,6 @@ using hv::testing::signed_sample;
 
 const std::string kCurrent = "3.1.56";
 
-minisign::PublicKey signer_key() {
-  Result<minisign::PublicKey> key = minisign::parse_public_key(signed_sample().signer.public_text());
-  if (!key.ok()) throw std::runtime_error(key.message());
-  return key.value();
-}
-
 // A well-formed feed announcing 3.2.0, signed by the sample signer.
 nlohmann::json good_feed() {
   return {
@@ -95,14 +89,16 @@ TEST(UpdaterFeed, AnUpdateMustBeStrictlyNewer) {
   for (const auto& test : cases) {
     nlohmann::json feed = good_feed();
     feed["version"] = test.feed_version;
-    Result<std::optional<Release>> found = find_update(feed.dump(), kCurrent, signer_key());
+    Result<std::optional<Release>> found =
+        find_update(feed.dump(), kCurrent, signed_sample().signer.public_key());
     ASSERT_TRUE(found.ok()) << test.feed_version << ": " << found.message();
     EXPECT_EQ(found.value().has_value(), test.update) << test.feed_version;
   }
 }
 
 TEST(UpdaterFeed, ReadsTheReleaseAndAnswersTheCheck) {
-  Result<std::optional<Release>> found = find_update(good_feed().dump(), kCurrent, signer_key());
+  Result<std::optional<Release>> found =
+      find_update(good_feed().dump(), kCurrent, signed_sample().signer.public_key());
   ASSERT_TRUE(found.ok()) << found.message();
   ASSERT_TRUE(found.value().has_value());
   const Release& release = *found.value();
@@ -149,7 +145,8 @@ std::function<std::string()> edited(const std::function<void(nlohmann::json&)>& 
 class UpdaterBadFeed : public ::testing::TestWithParam<FeedCase> {};
 
 TEST_P(UpdaterBadFeed, IsRefusedWithItsReason) {
-  const Result<std::optional<Release>> found = find_update(GetParam().body(), kCurrent, signer_key());
+  const Result<std::optional<Release>> found =
+      find_update(GetParam().body(), kCurrent, signed_sample().signer.public_key());
   ASSERT_FALSE(found.ok());
   EXPECT_NE(found.message().find(GetParam().error), std::string::npos) << found.message();
 }
@@ -298,14 +295,16 @@ Release sample_release() {
 
 TEST(UpdaterPackage, OnlyTheSignedBytesVerify) {
   const std::vector<std::uint8_t> good = hv::testing::bytes_of(signed_sample().file);
-  Result<VerifiedPackage> package = VerifiedPackage::verify(good, sample_release(), signer_key());
+  Result<VerifiedPackage> package =
+      VerifiedPackage::verify(good, sample_release(), signed_sample().signer.public_key());
   ASSERT_TRUE(package.ok()) << package.message();
   EXPECT_EQ(std::vector<std::uint8_t>(package.value().bytes().begin(), package.value().bytes().end()), good);
   EXPECT_EQ(package.value().version(), "3.2.0");
 
   std::vector<std::uint8_t> tampered = good;
   tampered.back() ^= 0x01;
-  Result<VerifiedPackage> refused = VerifiedPackage::verify(tampered, sample_release(), signer_key());
+  Result<VerifiedPackage> refused =
+      VerifiedPackage::verify(tampered, sample_release(), signed_sample().signer.public_key());
   ASSERT_FALSE(refused.ok());
   EXPECT_NE(refused.message().find("signature does not verify"), std::string::npos) << refused.message();
 }
@@ -319,8 +318,8 @@ std::vector<std::string> names_in(const std::filesystem::path& dir) {
 }
 
 VerifiedPackage sample_package() {
-  Result<VerifiedPackage> package =
-      VerifiedPackage::verify(hv::testing::bytes_of(signed_sample().file), sample_release(), signer_key());
+  Result<VerifiedPackage> package = VerifiedPackage::verify(
+      hv::testing::bytes_of(signed_sample().file), sample_release(), signed_sample().signer.public_key());
   if (!package.ok()) throw std::runtime_error(package.message());
   return std::move(package.value());
 }

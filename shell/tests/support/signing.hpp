@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/minisign.hpp"
+
 // Keys and signatures made at test time by Debian's minisign, an implementation
 // independent of ours, so no secret key lives in the repository.
 namespace hv::testing {
@@ -95,6 +97,12 @@ struct KeyPair {
   std::string public_file;
   std::string secret_file;
   [[nodiscard]] std::string public_text() const { return read_file(public_file); }
+  // The public key as the shell reads it.
+  [[nodiscard]] minisign::PublicKey public_key() const {
+    Result<minisign::PublicKey> key = minisign::parse_public_key(public_text());
+    if (!key.ok()) throw std::runtime_error(key.message());
+    return key.value();
+  }
 };
 
 // A key pair without a password, so signing needs no terminal.

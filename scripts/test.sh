@@ -35,6 +35,10 @@ echo "== shell: core (no display)"
 (cd "$build" && ctest -L core --output-on-failure) 2>&1 | tee "$logs/core.log"
 count_ctest "$logs/core.log"
 
+echo "== shell: updater against a loopback HTTPS feed"
+(cd "$build" && ctest -L net --output-on-failure) 2>&1 | tee "$logs/net.log"
+count_ctest "$logs/net.log"
+
 echo "== shell: real windows (Xvfb, private session bus)"
 (cd "$build" && NO_AT_BRIDGE=1 dbus-run-session -- \
   xvfb-run -a -s "-screen 0 1600x900x24" ctest -L gui --output-on-failure) 2>&1 |

@@ -180,6 +180,8 @@ class ShellTest(unittest.TestCase):
                                       env=self.env)
         wait_for(lambda: any(w["mapped"] for w in self.windows()), "the main window")
         wait_for(lambda: self.bus_has(self.tray_name()), "the tray icon on the bus")
+        # The menu is exported on its own schedule, just after the icon's name.
+        wait_for(self.menu_ready, "the tray menu on the bus")
 
     def tearDown(self):
         if self.shell.poll() is None:
@@ -260,6 +262,12 @@ class ShellTest(unittest.TestCase):
         _, (_, _, children) = self.call_tray("/MenuBar", "com.canonical.dbusmenu", "GetLayout",
                                              GLib.Variant("(iias)", (0, -1, ["label"])))
         return [(item_id, props.get("label")) for item_id, props, _ in children]
+
+    def menu_ready(self):
+        try:
+            return bool(self.menu())
+        except GLib.Error:
+            return False
 
     def click_menu(self, label):
         item_id = next(i for i, text in self.menu() if text == label)

@@ -25,14 +25,6 @@ std::string string_arg(const nlohmann::json& args, const char* name) {
   return found->get<std::string>();
 }
 
-using Fn = std::function<nlohmann::json(const BridgeRequest&)>;
-
-void add_sync(BridgeRouter& router, std::string command, Fn fn) {
-  router.add(std::move(command), [fn = std::move(fn)](const BridgeRequest& request, Reply& reply) {
-    reply.resolve(fn(request));
-  });
-}
-
 } // namespace
 
 ResourceTable::Rid rid_arg(const nlohmann::json& args, const char* name) {
@@ -45,17 +37,17 @@ ResourceTable::Rid rid_arg(const nlohmann::json& args, const char* name) {
 
 void add_app_commands(BridgeRouter& router, const AppContext& context, ResourceRegistry& resources) {
   const Config& config = context.config;
-  add_sync(router, "plugin:app|name", [&config](const BridgeRequest&) { return config.product_name; });
-  add_sync(router, "plugin:app|version", [&config](const BridgeRequest&) { return config.version; });
-  add_sync(router, "plugin:app|identifier", [&config](const BridgeRequest&) { return config.identifier; });
+  router.add_sync("plugin:app|name", [&config](const BridgeRequest&) { return config.product_name; });
+  router.add_sync("plugin:app|version", [&config](const BridgeRequest&) { return config.version; });
+  router.add_sync("plugin:app|identifier", [&config](const BridgeRequest&) { return config.identifier; });
   // The window layer is built with the program, so it carries the same version.
-  add_sync(router, "plugin:app|shell_version", [&config](const BridgeRequest&) { return config.version; });
-  add_sync(router, "plugin:app|bundle_type", [](const BridgeRequest&) { return nullptr; });
-  add_sync(router, "plugin:app|default_window_icon", [&context, &resources](const BridgeRequest& request) {
+  router.add_sync("plugin:app|shell_version", [&config](const BridgeRequest&) { return config.version; });
+  router.add_sync("plugin:app|bundle_type", [](const BridgeRequest&) { return nullptr; });
+  router.add_sync("plugin:app|default_window_icon", [&context, &resources](const BridgeRequest& request) {
     return image_json(resources.of(request.window_label), context.default_window_icon);
   });
 
-  add_sync(router, "plugin:image|new", [&resources](const BridgeRequest& request) {
+  router.add_sync("plugin:image|new", [&resources](const BridgeRequest& request) {
     Image image;
     image.width = request.args.at("width").get<int>();
     image.height = request.args.at("height").get<int>();
@@ -67,16 +59,16 @@ void add_app_commands(BridgeRouter& router, const AppContext& context, ResourceR
     }
     return image_json(resources.of(request.window_label), image);
   });
-  add_sync(router, "plugin:image|rgba",
-           [&resources](const BridgeRequest& request) { return image_of(resources, request).rgba; });
-  add_sync(router, "plugin:image|size", [&resources](const BridgeRequest& request) {
+  router.add_sync("plugin:image|rgba",
+                  [&resources](const BridgeRequest& request) { return image_of(resources, request).rgba; });
+  router.add_sync("plugin:image|size", [&resources](const BridgeRequest& request) {
     const Image& image = image_of(resources, request);
     return nlohmann::json{{"width", image.width}, {"height", image.height}};
   });
   // Reading an image from a path would hand the pixels of any local file to the page.
   router.add("plugin:image|from_path",
              [](const BridgeRequest&, Reply& reply) { reply.reject(kNotPermitted); });
-  add_sync(router, "plugin:resources|close", [&resources](const BridgeRequest& request) {
+  router.add_sync("plugin:resources|close", [&resources](const BridgeRequest& request) {
     if (!resources.of(request.window_label).close(rid_arg(request.args, "rid"))) {
       throw std::invalid_argument("no such handle");
     }
@@ -84,7 +76,7 @@ void add_app_commands(BridgeRouter& router, const AppContext& context, ResourceR
   });
 
   namespace fs = std::filesystem;
-  add_sync(router, "plugin:path|basename", [](const BridgeRequest& request) {
+  router.add_sync("plugin:path|basename", [](const BridgeRequest& request) {
     std::string name = fs::path(string_arg(request.args, "path")).filename().string();
     if (const auto ext = request.args.find("ext"); ext != request.args.end() && ext->is_string()) {
       const std::string suffix = ext->get<std::string>();
@@ -95,20 +87,20 @@ void add_app_commands(BridgeRouter& router, const AppContext& context, ResourceR
     }
     return name;
   });
-  add_sync(router, "plugin:path|dirname", [](const BridgeRequest& request) {
+  router.add_sync("plugin:path|dirname", [](const BridgeRequest& request) {
     return fs::path(string_arg(request.args, "path")).parent_path().string();
   });
-  add_sync(router, "plugin:path|extname", [](const BridgeRequest& request) {
+  router.add_sync("plugin:path|extname", [](const BridgeRequest& request) {
     const std::string ext = fs::path(string_arg(request.args, "path")).extension().string();
     return ext.empty() ? ext : ext.substr(1);
   });
-  add_sync(router, "plugin:path|is_absolute", [](const BridgeRequest& request) {
+  router.add_sync("plugin:path|is_absolute", [](const BridgeRequest& request) {
     return fs::path(string_arg(request.args, "path")).is_absolute();
   });
-  add_sync(router, "plugin:path|normalize", [](const BridgeRequest& request) {
+  router.add_sync("plugin:path|normalize", [](const BridgeRequest& request) {
     return fs::path(string_arg(request.args, "path")).lexically_normal().string();
   });
-  add_sync(router, "plugin:path|join", [](const BridgeRequest& request) {
+  router.add_sync("plugin:path|join", [](const BridgeRequest& request) {
     fs::path joined;
     for (const nlohmann::json& part : request.args.at("paths"))
       joined /= part.get<std::string>();

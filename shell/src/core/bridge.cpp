@@ -34,6 +34,12 @@ void BridgeRouter::add(std::string command, CommandHandler handler) {
   handlers_[std::move(command)] = std::move(handler);
 }
 
+void BridgeRouter::add_sync(std::string command, std::function<nlohmann::json(const BridgeRequest&)> answer) {
+  add(std::move(command), [answer = std::move(answer)](const BridgeRequest& request, Reply& reply) {
+    reply.resolve(answer(request));
+  });
+}
+
 void BridgeRouter::dispatch(const BridgeRequest& request, Reply reply) const {
   if (!permissions_.allows(request.command, request.window_label, request.page_url)) {
     reply.reject(kNotPermitted);

@@ -53,6 +53,8 @@ class BridgeRouter {
   explicit BridgeRouter(const PermissionSet& permissions) : permissions_(permissions) {}
 
   void add(std::string command, CommandHandler handler);
+  // For a command that answers at once with a value.
+  void add_sync(std::string command, std::function<nlohmann::json(const BridgeRequest&)> answer);
   void dispatch(const BridgeRequest& request, Reply reply) const;
   [[nodiscard]] bool handles(std::string_view command) const {
     return handlers_.find(command) != handlers_.end();

@@ -14,14 +14,6 @@ namespace hv::gtk {
 
 namespace {
 
-using Fn = std::function<nlohmann::json(const BridgeRequest&)>;
-
-void add_sync(BridgeRouter& router, std::string command, Fn fn) {
-  router.add(std::move(command), [fn = std::move(fn)](const BridgeRequest& request, Reply& reply) {
-    reply.resolve(fn(request));
-  });
-}
-
 // The window a getter asks about: the one named, or the caller's own.
 WebWindow& target_window(GtkApp& app, const BridgeRequest& request) {
   const std::string label = request.args.value("label", request.window_label);
@@ -61,36 +53,36 @@ Result<WindowConfig> window_options(const nlohmann::json& options, const std::st
 
 void add_window_commands(BridgeRouter& router, GtkApp& app, WebBridge& bridge) {
   const auto labels = [&app](const BridgeRequest&) { return app.window_labels(); };
-  add_sync(router, "plugin:window|get_all_windows", labels);
-  add_sync(router, "plugin:webview|get_all_webviews", labels);
+  router.add_sync("plugin:window|get_all_windows", labels);
+  router.add_sync("plugin:webview|get_all_webviews", labels);
 
-  add_sync(router, "plugin:window|title", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|title", [&app](const BridgeRequest& request) {
     const char* title = gtk_window_get_title(target_window(app, request).gtk_window());
     return std::string(title != nullptr ? title : "");
   });
-  add_sync(router, "plugin:window|is_visible", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|is_visible", [&app](const BridgeRequest& request) {
     return gtk_widget_get_visible(GTK_WIDGET(target_window(app, request).gtk_window())) == TRUE;
   });
-  add_sync(router, "plugin:window|is_focused", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|is_focused", [&app](const BridgeRequest& request) {
     return gtk_window_is_active(target_window(app, request).gtk_window()) == TRUE;
   });
-  add_sync(router, "plugin:window|is_maximized", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|is_maximized", [&app](const BridgeRequest& request) {
     return gtk_window_is_maximized(target_window(app, request).gtk_window()) == TRUE;
   });
-  add_sync(router, "plugin:window|is_minimized", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|is_minimized", [&app](const BridgeRequest& request) {
     GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(target_window(app, request).gtk_window()));
     return native != nullptr && (gdk_window_get_state(native) & GDK_WINDOW_STATE_ICONIFIED) != 0;
   });
-  add_sync(router, "plugin:window|scale_factor", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|scale_factor", [&app](const BridgeRequest& request) {
     return gtk_widget_get_scale_factor(GTK_WIDGET(target_window(app, request).gtk_window()));
   });
-  add_sync(router, "plugin:window|inner_size", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|inner_size", [&app](const BridgeRequest& request) {
     int width = 0;
     int height = 0;
     gtk_window_get_size(target_window(app, request).gtk_window(), &width, &height);
     return size_json(width, height);
   });
-  add_sync(router, "plugin:window|outer_size", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|outer_size", [&app](const BridgeRequest& request) {
     GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(target_window(app, request).gtk_window()));
     if (native == nullptr) return size_json(0, 0);
     GdkRectangle frame{};
@@ -98,15 +90,15 @@ void add_window_commands(BridgeRouter& router, GtkApp& app, WebBridge& bridge) {
     return size_json(frame.width, frame.height);
   });
 
-  add_sync(router, "plugin:window|set_badge_count", [&app](const BridgeRequest& request) {
+  router.add_sync("plugin:window|set_badge_count", [&app](const BridgeRequest& request) {
     const nlohmann::json count = request.args.value("count", nlohmann::json());
     app.set_badge_count(count.is_number_integer() ? count.get<std::int64_t>() : 0);
     return nullptr;
   });
   // Linux taskbars have no overlay icons; the badge count carries the number.
-  add_sync(router, "plugin:window|set_overlay_icon", [](const BridgeRequest&) { return nullptr; });
+  router.add_sync("plugin:window|set_overlay_icon", [](const BridgeRequest&) { return nullptr; });
 
-  add_sync(router, "plugin:webview|create_webview_window", [&app, &bridge](const BridgeRequest& request) {
+  router.add_sync("plugin:webview|create_webview_window", [&app, &bridge](const BridgeRequest& request) {
     Result<WindowConfig> config =
         window_options(request.args.value("options", request.args), app.context().config.product_name);
     if (!config.ok()) throw std::invalid_argument(config.message());
@@ -142,7 +134,7 @@ void add_window_commands(BridgeRouter& router, GtkApp& app, WebBridge& bridge) {
 #endif
   });
 
-  add_sync(router, "plugin:tray|get_by_id", [&app, &bridge](const BridgeRequest& request) -> nlohmann::json {
+  router.add_sync("plugin:tray|get_by_id", [&app, &bridge](const BridgeRequest& request) -> nlohmann::json {
     const std::string id = request.args.at("id").get<std::string>();
     if (app.tray(id) == nullptr) return nullptr;
     return bridge.resources().of(request.window_label).add(ResourceTable::Tray{id});
@@ -154,7 +146,7 @@ void add_window_commands(BridgeRouter& router, GtkApp& app, WebBridge& bridge) {
     if (tray == nullptr) throw std::invalid_argument("no such tray icon");
     return *tray;
   };
-  add_sync(router, "plugin:tray|set_icon", [&app, &bridge, tray_of](const BridgeRequest& request) {
+  router.add_sync("plugin:tray|set_icon", [&app, &bridge, tray_of](const BridgeRequest& request) {
     SniTray& tray = tray_of(request);
     const nlohmann::json icon = request.args.value("icon", nlohmann::json());
     if (icon.is_null()) {
@@ -166,14 +158,14 @@ void add_window_commands(BridgeRouter& router, GtkApp& app, WebBridge& bridge) {
     tray.set_icon(*image);
     return nullptr;
   });
-  add_sync(router, "plugin:tray|set_tooltip", [tray_of](const BridgeRequest& request) {
+  router.add_sync("plugin:tray|set_tooltip", [tray_of](const BridgeRequest& request) {
     const nlohmann::json tooltip = request.args.value("tooltip", nlohmann::json());
     tray_of(request).set_tooltip(tooltip.is_string() ? tooltip.get<std::string>() : "");
     return nullptr;
   });
   // The shell keeps its tray files in a directory of its own choosing; the page
   // never decides where the shell writes.
-  add_sync(router, "plugin:tray|set_temp_dir_path", [](const BridgeRequest&) { return nullptr; });
+  router.add_sync("plugin:tray|set_temp_dir_path", [](const BridgeRequest&) { return nullptr; });
 }
 
 } // namespace hv::gtk

@@ -123,6 +123,13 @@ std::optional<ParsedUrl> parse(std::string_view text) {
   return url;
 }
 
+// The origin of a parsed page address, in one form whatever the page's path.
+std::string origin_key(const ParsedUrl& url) {
+  std::string key = url.scheme;
+  key.append("://").append(url.host).append(":").append(std::to_string(url.port));
+  return key;
+}
+
 std::string lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](char c) { return g_ascii_tolower(c); });
@@ -156,6 +163,7 @@ bool PermissionSet::origin_allowed(std::string_view page_url) const {
   const std::optional<ParsedUrl> url = parse(page_url);
   if (!url) return false;
   if (url->scheme == kAssetScheme) return true;
+  if (!test_origin_.empty() && origin_key(*url) == test_origin_) return true;
   if (url->scheme != "https") return false;
   constexpr int kDevPort = 3000;
   if (url->host == dev_host_ && url->port == kDevPort) return true;
@@ -165,6 +173,13 @@ bool PermissionSet::origin_allowed(std::string_view page_url) const {
   const bool sub_domain = url->host.size() > suffix.size() &&
                           url->host.compare(url->host.size() - suffix.size(), suffix.size(), suffix) == 0;
   return sub_domain && (url->port == -1 || url->port == 443);
+}
+
+bool PermissionSet::add_test_origin(std::string_view origin) {
+  const std::optional<ParsedUrl> url = parse(origin);
+  if (!url || url->host.empty()) return false;
+  test_origin_ = origin_key(*url);
+  return true;
 }
 
 bool PermissionSet::url_in_open_scope(std::string_view url) {

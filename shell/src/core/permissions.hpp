@@ -21,6 +21,10 @@ class PermissionSet {
   [[nodiscard]] bool is_granted(std::string_view command) const;
   [[nodiscard]] static bool label_allowed(std::string_view label);
   [[nodiscard]] bool origin_allowed(std::string_view page_url) const;
+  // Lets pages of exactly this origin (scheme, host and port) through as well. Only
+  // the real-window tests' configuration sets one, for the loopback page they serve;
+  // false when `origin` is not an absolute URL with a host.
+  bool add_test_origin(std::string_view origin);
   // The scope of opening links in the user's default application.
   [[nodiscard]] static bool url_in_open_scope(std::string_view url);
   // All of the above for one call; `open_url` args are checked by the router.
@@ -33,6 +37,7 @@ class PermissionSet {
   std::vector<std::string> granted_;
   std::string service_domain_;
   std::string dev_host_;
+  std::string test_origin_; // "scheme://host:port" as compared, empty when none
 };
 
 } // namespace hv

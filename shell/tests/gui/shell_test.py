@@ -16,6 +16,7 @@ import time
 import unittest
 
 from gi.repository import Gio, GLib
+import Xlib.error
 from Xlib import X, display, protocol
 
 SHELL = os.environ["HV_SHELL"]
@@ -70,11 +71,21 @@ class ShellTest(unittest.TestCase):
         self.x = display.Display()
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         self.watcher = None
-        if getattr(getattr(self, self._testMethodName), "watcher_first", False):
-            self.start_watcher()
+        self.shell = None
         # The indicator library's icon file goes under the runtime directory.
         self.runtime_dir = tempfile.mkdtemp()
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        try:
+            self.start_shell()
+        except BaseException:
+            # unittest skips tearDown when setUp fails, and a shell left running would
+            # take the next case's launch as a second launch of itself.
+            self.tearDown()
+            raise
+
+    def start_shell(self):
+        if getattr(getattr(self, self._testMethodName), "watcher_first", False):
+            self.start_watcher()
         # The command line is not the program's: an unknown option must not stop it.
         self.shell = subprocess.Popen([SHELL, "--no-such-option"], stderr=subprocess.PIPE, text=True,
                                       env=self.env)
@@ -82,10 +93,11 @@ class ShellTest(unittest.TestCase):
         wait_for(lambda: self.bus_has(self.tray_name()), "the tray icon on the bus")
 
     def tearDown(self):
-        if self.shell.poll() is None:
-            self.shell.kill()
-        self.shell.wait()
-        self.shell.stderr.close()
+        if self.shell is not None:
+            if self.shell.poll() is None:
+                self.shell.kill()
+            self.shell.wait()
+            self.shell.stderr.close()
         if self.watcher is not None:
             self.watcher.kill()
             self.watcher.wait()
@@ -103,20 +115,25 @@ class ShellTest(unittest.TestCase):
         type_atom = self.x.intern_atom("_NET_WM_WINDOW_TYPE")
         found = []
         for win in self.x.screen().root.query_tree().children:
-            pid = win.get_full_property(pid_atom, X.AnyPropertyType)
-            if pid is None or pid.value[0] != self.shell.pid:
+            try:
+                pid = win.get_full_property(pid_atom, X.AnyPropertyType)
+                if pid is None or pid.value[0] != self.shell.pid:
+                    continue
+                # GDK's own helper windows carry the pid but no window type.
+                if win.get_full_property(type_atom, X.AnyPropertyType) is None:
+                    continue
+                geometry = win.get_geometry()
+                found.append({
+                    "window": win,
+                    "title": win.get_wm_name(),
+                    "width": geometry.width,
+                    "height": geometry.height,
+                    "mapped": win.get_attributes().map_state == X.IsViewable,
+                })
+            except (Xlib.error.BadWindow, Xlib.error.BadDrawable):
+                # Short-lived windows (of any program) can go between the listing
+                # and the question.
                 continue
-            # GDK's own helper windows carry the pid but no window type.
-            if win.get_full_property(type_atom, X.AnyPropertyType) is None:
-                continue
-            geometry = win.get_geometry()
-            found.append({
-                "window": win,
-                "title": win.get_wm_name(),
-                "width": geometry.width,
-                "height": geometry.height,
-                "mapped": win.get_attributes().map_state == X.IsViewable,
-            })
         return found
 
     def main_window(self):

@@ -23,7 +23,8 @@ import urllib.parse
 
 from gi.repository import Gio, GLib
 import Xlib.error
-from Xlib import X, display, protocol
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
 
 SHELL = os.environ["HV_SHELL"]
 PORT = int(os.environ["HV_TEST_PORT"])
@@ -60,12 +61,54 @@ FIXTURE_IMAGE_RGB = (232, 100, 30)
 FIXTURE_PAGE_RGB = (42, 122, 176)
 
 
+# The identifier of the test configuration, which notices name as their desktop entry.
+TEST_IDENTIFIER = "com.halvenrod.desktop.test"
+
+# Reports to the test go to /report/<what>?<detail>; the page is ready once it has
+# painted, so that clicks reach it.
+READY = b"""addEventListener('load', () => requestAnimationFrame(() => requestAnimationFrame(
+  () => fetch('/report/ready?' + location.hostname))));"""
+
+# The whole window is one target: a real click anywhere asks for permission (which
+# needs a user gesture), then raises a notice with markup in its body.
+NOTICE_PAGE = b"""<!doctype html><html><head><title>notice</title></head><body style="margin:0">
+<div id="ask" style="position:fixed;inset:0">raise a notice</div>
+<script>%s
+document.getElementById('ask').addEventListener('click', async () => {
+  const permission = await Notification.requestPermission();
+  await fetch('/report/permission?' + permission);
+  const notice = new Notification('Hello', {body: '<b>x</b> & y'});
+  notice.onclick = () => fetch('/report/clicked');
+});
+</script></body></html>""" % READY
+
+# The same page, moved to an origin the permission set does not know (the same
+# server, named "localhost" instead of 127.0.0.1).
+FOREIGN_NOTICE_PAGE = NOTICE_PAGE.replace(b"<script>", b"""<script>
+if (location.hostname !== 'localhost') location.replace('http://localhost:' + location.port + '/');""", 1)
+
+# Rows of LINK_ROW pixels, each a link of another kind.
+LINK_ROW = 150
+LINK_ROWS = ["blank", "open", "tel", "mail", "same"]
+LINKS_PAGE = b"""<!doctype html><html><head><title>links</title>
+<style>body { margin: 0 } a, div { display: block; height: %dpx }</style></head><body>
+<a id="blank" href="https://links.example/new-window" target="_blank">new window</a>
+<div id="open">window.open</div>
+<a id="tel" href="tel:+15550100" target="_blank">call</a>
+<a id="mail" href="mailto:someone@links.example">mail</a>
+<a id="same" href="/next">next page</a>
+<script>%s
+document.getElementById('open').addEventListener('click', () => window.open('https://links.example/opened'));
+</script></body></html>""" % (LINK_ROW, READY)
+
+
 class PageServer(http.server.ThreadingHTTPServer):
     """Serves the test's pages; `pages` maps a path to a script run on a secure page."""
     allow_reuse_address = True
 
     def __init__(self, port, site, tls=False):
         self.site = site
+        self.tls = tls
         super().__init__(("127.0.0.1", port), PageHandler)
         if tls:
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -79,7 +122,8 @@ class Site:
     def __init__(self):
         self.requests = []
         self.reports = []
-        self.pages = {}
+        self.pages = {}  # path -> the script of a page with the helpers
+        self.raw = {}  # path -> a whole page
         self.root = PAGE  # the main window's first page
         self.first_page = None  # where "/" sends the main window instead
 
@@ -91,20 +135,24 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         site = self.server.site
         site.requests.append((self.path, self.headers.get("User-Agent", "")))
-        if self.path == "/" and site.first_page:
+        path = self.path.split("?", 1)[0]
+        if path == "/" and site.first_page and not self.server.tls:
             self.send_response(302)
             self.send_header("Location", site.first_page)
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
-        if self.path in site.pages:
-            body = f"<!doctype html><html><body><script>{PAGE_HELPERS}\n(async () => {{ {site.pages[self.path]} }})();" \
+        if path in site.pages:
+            body = f"<!doctype html><html><body><script>{PAGE_HELPERS}\n(async () => {{ {site.pages[path]} }})();" \
                    f"</script></body></html>".encode()
-        elif self.path == "/":
+        elif path in site.raw:
+            body = site.raw[path]
+        elif path == "/":
             body = site.root
         else:
             body = b""
-        self.send_response(200 if body or self.path == "/loaded" else 404)
+        known = body or path == "/loaded" or path.startswith("/report/")
+        self.send_response(200 if known else 404)
         self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
@@ -130,6 +178,14 @@ def secure_first_page(path, script):
     return mark
 
 
+def secure_page_first(path, page):
+    """Sends the main window to the whole page `page`, served at `path` on the secure origin."""
+    def mark(test):
+        test.secure_page_first = (path, page)
+        return test
+    return mark
+
+
 def watcher_first(test):
     """Runs the case with a notifier watcher on the bus before the shell starts."""
     test.watcher_first = True
@@ -142,6 +198,19 @@ def serves(page):
         test.page = page
         return test
     return mark
+
+
+def notification_server_first(test):
+    """Runs the case with a fake notification server on the bus before the shell starts."""
+    test.notification_server_first = True
+    return test
+
+
+def fake_default_browser(test):
+    """Runs the case with a default application for web, mail and telephone links that
+    only writes down the addresses it is given."""
+    test.fake_default_browser = True
+    return test
 
 
 def wait_for(predicate, what, timeout=15.0):
@@ -163,6 +232,10 @@ class ShellTest(unittest.TestCase):
             path, script = method.secure_first_page
             self.site.pages[path] = script
             self.site.first_page = SECURE_ORIGIN + path
+        if hasattr(method, "secure_page_first"):
+            path, page = method.secure_page_first
+            self.site.raw[path] = page
+            self.site.first_page = SECURE_ORIGIN + path
         self.servers = [PageServer(PORT, self.site), PageServer(SECURE_PORT, self.site, tls=True),
                         PageServer(OTHER_ORIGIN_PORT, self.site, tls=True)]
         for server in self.servers:
@@ -170,11 +243,27 @@ class ShellTest(unittest.TestCase):
         self.x = display.Display()
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         self.watcher = None
-        if getattr(getattr(self, self._testMethodName), "watcher_first", False):
-            self.start_watcher()
+        self.notification_server = None
+        self.shell = None
         # The indicator library's icon file goes under the runtime directory.
         self.runtime_dir = tempfile.mkdtemp()
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        try:
+            self.start_shell()
+        except BaseException:
+            # unittest skips tearDown when setUp fails, and a shell left running would
+            # take the next case's launch as a second launch of itself.
+            self.tearDown()
+            raise
+
+    def start_shell(self):
+        case = getattr(self, self._testMethodName)
+        if getattr(case, "watcher_first", False):
+            self.start_watcher()
+        if getattr(case, "notification_server_first", False):
+            self.start_notification_server()
+        if getattr(case, "fake_default_browser", False):
+            self.install_fake_browser()
         # The command line is not the program's: an unknown option must not stop it.
         self.shell = subprocess.Popen([SHELL, "--no-such-option"], stderr=subprocess.PIPE, text=True,
                                       env=self.env)
@@ -184,14 +273,18 @@ class ShellTest(unittest.TestCase):
         wait_for(self.menu_ready, "the tray menu on the bus")
 
     def tearDown(self):
-        if self.shell.poll() is None:
-            self.shell.kill()
-        self.shell.wait()
-        self.shell.stderr.close()
+        if self.shell is not None:
+            if self.shell.poll() is None:
+                self.shell.kill()
+            self.shell.wait()
+            self.shell.stderr.close()
         if self.watcher is not None:
             self.watcher.kill()
             self.watcher.wait()
             self.watcher.stdout.close()
+        if self.notification_server is not None:
+            self.notification_server.kill()
+            self.notification_server.wait()
         shutil.rmtree(self.runtime_dir)
         for server in self.servers:
             server.shutdown()
@@ -208,7 +301,7 @@ class ShellTest(unittest.TestCase):
         for win in self.x.screen().root.query_tree().children:
             try:
                 found += self.describe(win, pid_atom, type_atom)
-            except Xlib.error.BadWindow:
+            except (Xlib.error.BadWindow, Xlib.error.BadDrawable):
                 pass  # destroyed while we looked
         return found
 
@@ -241,6 +334,104 @@ class ShellTest(unittest.TestCase):
             window=win, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         win.send_event(event)
         self.x.flush()
+
+    def click(self, x, y, modifier=None):
+        """A real click of the left button at (x, y) in the main window, through the X
+        server's test extension, with a modifier key ("Control_L", "Shift_L") held."""
+        root = self.x.screen().root
+        at = root.translate_coords(self.main_window()["window"], x, y)
+        xtest.fake_input(self.x, X.MotionNotify, x=at.x, y=at.y)
+        self.x.sync()
+        time.sleep(0.1)
+        key = self.x.keysym_to_keycode(XK.string_to_keysym(modifier)) if modifier else None
+        if key:
+            xtest.fake_input(self.x, X.KeyPress, key)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        if key:
+            xtest.fake_input(self.x, X.KeyRelease, key)
+        self.x.sync()
+        time.sleep(0.2)
+
+    def click_link(self, row, modifier=None):
+        self.click(100, LINK_ROWS.index(row) * LINK_ROW + LINK_ROW // 2, modifier)
+
+    # What the page reported to the server.
+
+    def reports(self, what):
+        """The details of every /report/<what>?<detail> request, in order."""
+        prefix = f"/report/{what}"
+        return [path.partition("?")[2] for path, _ in self.site.requests
+                if path.split("?", 1)[0] == prefix]
+
+    def wait_until_ready(self, host="127.0.0.1"):
+        wait_for(lambda: host in self.reports("ready"), f"the page on {host} to be ready")
+
+    # The shell's own words.
+
+    def stop_shell_for_stderr(self):
+        self.shell.terminate()
+        self.shell.wait(timeout=10)
+        return self.shell.stderr.read()
+
+    # The fake notification server.
+
+    def start_notification_server(self):
+        self.notification_log = os.path.join(self.runtime_dir, "notifications.log")
+        self.notification_server = subprocess.Popen(
+            [sys.executable, "-m", "dbusmock", "--template", "notification_daemon", "-l", self.notification_log],
+            stdout=subprocess.DEVNULL)
+        wait_for(lambda: self.bus_has("org.freedesktop.Notifications"), "the notification server")
+
+    def call_notification_server(self, interface, method, args):
+        return self.bus.call_sync("org.freedesktop.Notifications", "/org/freedesktop/Notifications", interface,
+                                  method, args, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()
+
+    def notify_calls(self):
+        """The arguments of every Notify the server received, in order."""
+        calls = self.call_notification_server("org.freedesktop.DBus.Mock", "GetMethodCalls",
+                                              GLib.Variant("(s)", ("Notify",)))[0]
+        return [args for _, args in calls]
+
+    def notification_server_log(self):
+        with open(self.notification_log) as log:
+            return log.read()
+
+    def emit_action_invoked(self, notice_id, action):
+        """What the server sends when the user clicks a notice or one of its actions."""
+        self.call_notification_server(
+            "org.freedesktop.DBus.Mock", "EmitSignal",
+            GLib.Variant("(sssav)", ("org.freedesktop.Notifications", "ActionInvoked", "us",
+                                     [GLib.Variant("u", notice_id), GLib.Variant("s", action)])))
+
+    # The fake default browser.
+
+    def install_fake_browser(self):
+        data = os.path.join(self.runtime_dir, "data")
+        config = os.path.join(self.runtime_dir, "config")
+        os.makedirs(os.path.join(data, "applications"))
+        os.makedirs(config)
+        self.opened_log = os.path.join(self.runtime_dir, "opened.log")
+        script = os.path.join(self.runtime_dir, "fake-browser")
+        with open(script, "w") as out:
+            out.write(f'#!/bin/sh\nprintf \'%s\\n\' "$1" >> {self.opened_log}\n')
+        os.chmod(script, 0o755)
+        schemes = ["http", "https", "mailto", "tel"]
+        with open(os.path.join(data, "applications", "hv-fake-browser.desktop"), "w") as out:
+            out.write("[Desktop Entry]\nType=Application\nName=Fake browser\nNoDisplay=true\n"
+                      f"Exec={script} %u\n"
+                      "MimeType=" + "".join(f"x-scheme-handler/{s};" for s in schemes) + "\n")
+        with open(os.path.join(config, "mimeapps.list"), "w") as out:
+            out.write("[Default Applications]\n" +
+                      "".join(f"x-scheme-handler/{s}=hv-fake-browser.desktop\n" for s in schemes))
+        self.env.update(XDG_DATA_HOME=data, XDG_CONFIG_HOME=config)
+
+    def opened(self):
+        """The addresses the fake browser was started with, in the order it wrote them."""
+        if not os.path.exists(self.opened_log):
+            return []
+        with open(self.opened_log) as log:
+            return log.read().splitlines()
 
     # D-Bus views of the tray icon.
 
@@ -533,6 +724,84 @@ class ShellTest(unittest.TestCase):
         self.assertEqual((width, height), (32, 32))
         self.assertEqual(list(argb[:4]), [255, 255, 0, 0])
         self.assertEqual(props["ToolTip"][2], "Halvenrod — 3 unread")
+
+    @notification_server_first
+    @secure_page_first("/notice", NOTICE_PAGE)
+    def test_notice_click_restores_and_reaches_the_page(self):
+        self.wait_until_ready()
+        self.click(800, 450)
+        wait_for(lambda: self.reports("permission"), "the page's permission")
+        self.assertEqual(self.reports("permission"), ["granted"])
+        calls = wait_for(self.notify_calls, "a Notify call")
+        self.assertEqual(len(calls), 1, self.notification_server_log())
+        app_name, replaces, icon, summary, body, actions, hints, timeout = calls[0]
+        self.assertEqual((app_name, replaces, icon, summary), ("Halvenrod", 0, "", "Hello"))
+        self.assertEqual(body, "&lt;b&gt;x&lt;/b&gt; &amp; y", "the body must reach a markup server escaped")
+        self.assertEqual(actions, ["default", "Open"])
+        self.assertEqual(hints, {"desktop-entry": TEST_IDENTIFIER})
+        self.assertEqual(timeout, -1)
+        notice_id = len(calls)  # the fake server numbers its notices from 1
+
+        self.hide_by_closing()
+        # Every client of the server hears of clicks on other programs' notices.
+        self.emit_action_invoked(notice_id + 100, "default")
+        time.sleep(0.5)
+        self.assertFalse(self.main_window()["mapped"], "another program's notice restored the window")
+        self.assertEqual(self.reports("clicked"), [])
+        self.emit_action_invoked(notice_id, "default")
+        self.assert_restored()
+        wait_for(lambda: self.reports("clicked"), "the page's click handler")
+
+    @notification_server_first
+    @serves(FOREIGN_NOTICE_PAGE)
+    def test_notice_permission_is_denied_to_other_origins(self):
+        self.wait_until_ready("localhost")
+        self.click(800, 450)
+        wait_for(lambda: self.reports("permission"), "the page's permission")
+        self.assertEqual(self.reports("permission"), ["denied"])
+        time.sleep(0.5)
+        self.assertEqual(self.notify_calls(), [], self.notification_server_log())
+
+    @fake_default_browser
+    @serves(LINKS_PAGE)
+    def test_links_leaving_the_window_open_in_the_default_browser(self):
+        self.wait_until_ready()
+        same_window = f"http://127.0.0.1:{PORT}/next"
+        self.click_link("blank")
+        self.click_link("open")
+        self.click_link("same", "Control_L")
+        self.click_link("mail", "Shift_L")
+        expected = ["https://links.example/new-window", "https://links.example/opened", same_window,
+                    "mailto:someone@links.example"]
+        wait_for(lambda: len(self.opened()) >= len(expected), "the fake browser to be started four times")
+        self.assertEqual(sorted(self.opened()), sorted(expected))
+        self.assertNotIn("/next", [path for path, _ in self.site.requests],
+                         "a Ctrl click also navigated the window")
+        self.assertEqual(len(self.windows()), 1)
+
+    @fake_default_browser
+    @serves(LINKS_PAGE)
+    def test_telephone_link_in_a_new_window_opens_nothing(self):
+        self.wait_until_ready()
+        self.click_link("tel")
+        # The next link shows the clicks have been dealt with.
+        self.click_link("blank")
+        wait_for(self.opened, "the fake browser")
+        time.sleep(0.5)
+        self.assertEqual(self.opened(), ["https://links.example/new-window"])
+        self.assertEqual(len(self.windows()), 1)
+        refusals = [line for line in self.stop_shell_for_stderr().splitlines() if '"tel:"' in line]
+        self.assertEqual(len(refusals), 1, refusals)
+
+    @fake_default_browser
+    @serves(LINKS_PAGE)
+    def test_plain_link_navigates_the_window(self):
+        self.wait_until_ready()
+        self.click_link("same")
+        wait_for(lambda: "/next" in [path for path, _ in self.site.requests], "the window to navigate")
+        time.sleep(0.5)
+        self.assertEqual(self.opened(), [])
+        self.assertEqual(len(self.windows()), 1)
 
 
 if __name__ == "__main__":

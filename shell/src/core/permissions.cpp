@@ -167,6 +167,11 @@ bool PermissionSet::origin_allowed(std::string_view page_url) const {
   return sub_domain && (url->port == -1 || url->port == 443);
 }
 
+std::vector<std::string> PermissionSet::page_patterns() const {
+  return {"https://*." + service_domain_ + "/*", "https://" + dev_host_ + "/*",
+          std::string(kAssetScheme) + "://*/*"};
+}
+
 bool PermissionSet::url_in_open_scope(std::string_view url) {
   const std::optional<ParsedUrl> parsed = parse(url);
   if (!parsed) return false;

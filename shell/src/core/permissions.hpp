@@ -28,6 +28,9 @@ class PermissionSet {
                             std::string_view page_url) const;
 
   [[nodiscard]] const std::vector<std::string>& granted_commands() const { return granted_; }
+  // Address patterns of the pages that may hold the bridge, in the form web views
+  // take for user scripts (which do not tell ports apart; `origin_allowed` does).
+  [[nodiscard]] std::vector<std::string> page_patterns() const;
 
  private:
   std::vector<std::string> granted_;

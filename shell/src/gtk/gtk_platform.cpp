@@ -1,5 +1,7 @@
 #include "gtk/gtk_platform.hpp"
 
+#include <sodium.h>
+
 #include <iostream>
 
 #include "core/app_commands.hpp"
@@ -31,8 +33,7 @@ GtkApp::~GtkApp() {
 }
 
 IWindow* GtkApp::window(std::string_view label) {
-  auto found = windows_.find(label);
-  return found == windows_.end() ? nullptr : found->second.get();
+  return web_window(label);
 }
 
 Status GtkApp::create_window(const WindowConfig& config) {
@@ -57,6 +58,7 @@ Status GtkApp::create_window(const WindowConfig& config) {
 void GtkApp::on_window_event(WebWindow& window, WindowEvent& event) {
   for (const WindowEventHandler& handler : window_handlers_)
     handler(window, event);
+  if (event.kind() == WindowEvent::Kind::Focused) bridge_.emit(kWindowFocusEvent, window.label(), nullptr);
   if (event.kind() == WindowEvent::Kind::Destroyed) {
     // The window is mid-destruction inside its own signal: forget it once the
     // signal has returned.
@@ -159,6 +161,8 @@ int GtkApp::run(const RunHandler& on_event) {
 }
 
 Result<std::unique_ptr<IApp>> GtkPlatform::build(const AppBuilder& builder, AppContext context) {
+  // Each window's bridge secret comes from here.
+  if (sodium_init() < 0) return Result<std::unique_ptr<IApp>>::failure("no source of randomness");
   if (!g_application_id_is_valid(context.config.identifier.c_str())) {
     return Result<std::unique_ptr<IApp>>::failure("invalid application identifier \"" +
                                                   context.config.identifier + "\"");

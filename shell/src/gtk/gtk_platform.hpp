@@ -46,7 +46,7 @@ class GtkApp : public IApp {
 
   AppContext context_;
   BridgeRouter router_{context_.permissions};
-  WebBridge bridge_{router_};
+  WebBridge bridge_{router_, context_.permissions.page_patterns()};
   std::vector<WindowEventHandler> window_handlers_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
   GObjectPtr<GtkApplication> application_;

@@ -5,6 +5,7 @@
 
 #include "core/handlers.hpp"
 #include "core/notification_commands.hpp"
+#include "gtk/page_address.hpp"
 
 namespace hv::gtk {
 
@@ -153,8 +154,7 @@ gboolean NotificationPlugin::on_permission_request(WebKitWebView* view, WebKitPe
                                                    gpointer self) {
   if (!WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) return FALSE;
   auto* plugin = static_cast<NotificationPlugin*>(self);
-  const char* uri = webkit_web_view_get_uri(view);
-  if (uri != nullptr && plugin->permissions_->origin_allowed(uri)) {
+  if (plugin->permissions_->origin_allowed(committed_address(view))) {
     webkit_permission_request_allow(request);
   } else {
     webkit_permission_request_deny(request);

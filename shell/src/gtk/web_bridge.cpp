@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "gtk/gtk_platform.hpp"
+#include "gtk/page_address.hpp"
 #include "gtk/web_window.hpp"
 
 namespace hv::gtk {
@@ -47,9 +48,14 @@ constexpr const char* kPageScript = R"js((() => {
   Object.defineProperty(window, "__DESKTOP_SHELL__", { value: Object.freeze(shell), enumerable: false });
 })();)js";
 
+// Text the page can read back; a string that is not UTF-8 (a file name, say) gets
+// replacement characters instead of stopping the answer.
+std::string to_json_text(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string random_secret() {
   constexpr std::size_t kSecretBytes = 32;
-  if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
   std::array<unsigned char, kSecretBytes> bytes{};
   randombytes_buf(bytes.data(), bytes.size());
   std::array<char, kSecretBytes * 2 + 1> hex{};
@@ -88,7 +94,8 @@ std::string bridge_page_script(const std::string& secret) {
   return script;
 }
 
-WebBridge::WebBridge(BridgeRouter& router) : router_(router) {
+WebBridge::WebBridge(BridgeRouter& router, std::vector<std::string> page_patterns)
+    : router_(router), page_patterns_(std::move(page_patterns)) {
   add_commands();
 }
 
@@ -105,9 +112,14 @@ void WebBridge::attach(WebWindow& window) {
   attached->view = window.web_view();
   attached->manager =
       WEBKIT_USER_CONTENT_MANAGER(g_object_ref(webkit_web_view_get_user_content_manager(window.web_view())));
+  // Only pages that may use the bridge get the script, and with it the secret.
+  std::vector<const gchar*> allow;
+  for (const std::string& pattern : page_patterns_)
+    allow.push_back(pattern.c_str());
+  allow.push_back(nullptr);
   WebKitUserScript* script = webkit_user_script_new(
       bridge_page_script(attached->secret).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
   webkit_user_content_manager_add_script(attached->manager, script);
   webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(attached->manager, kHandlerName,
@@ -119,11 +131,8 @@ void WebBridge::attach(WebWindow& window) {
   attached->load_handler = g_signal_connect(
       attached->view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
         auto* self = static_cast<Attached*>(data);
-        if (event != WEBKIT_LOAD_STARTED) return;
-        auto& listeners = self->bridge->listeners_;
-        listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
-                                       [&](const Listener& l) { return l.label == self->label; }),
-                        listeners.end());
+        if (event != WEBKIT_LOAD_COMMITTED) return;
+        self->bridge->forget_page(self->label);
       }),
       attached.get());
   attached_.push_back(std::move(attached));
@@ -138,11 +147,15 @@ void WebBridge::detach(const std::string& label) {
   g_signal_handler_disconnect(attached.view, attached.load_handler);
   webkit_user_content_manager_unregister_script_message_handler(attached.manager, kHandlerName);
   g_object_unref(attached.manager);
+  forget_page(label);
+  attached_.erase(found);
+}
+
+void WebBridge::forget_page(const std::string& label) {
   listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
                                   [&](const Listener& l) { return l.label == label; }),
                    listeners_.end());
   resources_.forget(label);
-  attached_.erase(found);
 }
 
 gboolean WebBridge::on_message_signal(WebKitUserContentManager* /*manager*/, JSCValue* message,
@@ -157,7 +170,7 @@ void WebBridge::on_message(Attached& attached, JSCValue* message, WebKitScriptMe
   auto* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
   Reply answer([reply, js](bool ok, const nlohmann::json& value) {
     if (ok) {
-      JSCValue* result = jsc_value_new_from_json(js, value.dump().c_str());
+      JSCValue* result = jsc_value_new_from_json(js, to_json_text(value).c_str());
       webkit_script_message_reply_return_value(reply, result);
       g_object_unref(result);
     } else {
@@ -187,13 +200,18 @@ void WebBridge::on_message(Attached& attached, JSCValue* message, WebKitScriptMe
 void WebBridge::emit(const std::string& event, const std::string& target, const nlohmann::json& payload) {
   for (const Listener& listener : std::vector<Listener>(listeners_)) {
     if (listener.event != event) continue;
-    if (!target.empty() && !listener.target.empty() && listener.target != target) continue;
+    // A window's events go to listeners for that window, and to that window's own
+    // listeners for any window.
+    if (!target.empty() && listener.target != target &&
+        !(listener.target.empty() && listener.label == target)) {
+      continue;
+    }
     const auto page = std::find_if(attached_.begin(), attached_.end(),
                                    [&](const auto& a) { return a->label == listener.label; });
     if (page == attached_.end()) continue;
     const nlohmann::json message = {{"event", event}, {"id", listener.id}, {"payload", payload}};
     const std::string call = "window.__DESKTOP_SHELL__ && window.__DESKTOP_SHELL__.__dispatch(" +
-                             std::to_string(listener.handler) + ", " + message.dump() + ")";
+                             std::to_string(listener.handler) + ", " + to_json_text(message) + ")";
     webkit_web_view_evaluate_javascript((*page)->view, call.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
                                         nullptr);
   }

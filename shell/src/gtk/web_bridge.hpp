@@ -18,7 +18,8 @@ class WebWindow;
 // identity taken from the shell's own records, and delivers shell events.
 class WebBridge {
  public:
-  explicit WebBridge(BridgeRouter& router);
+  // `page_patterns`: the addresses of pages that may get the bridge.
+  WebBridge(BridgeRouter& router, std::vector<std::string> page_patterns);
   ~WebBridge();
   WebBridge(const WebBridge&) = delete;
   WebBridge& operator=(const WebBridge&) = delete;
@@ -45,11 +46,14 @@ class WebBridge {
   struct Attached;
 
   void add_commands();
+  // A new document has none of the old one's callbacks and handles.
+  void forget_page(const std::string& label);
   void on_message(Attached& attached, JSCValue* message, WebKitScriptMessageReply* reply);
   static gboolean on_message_signal(WebKitUserContentManager* manager, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self);
 
   BridgeRouter& router_;
+  std::vector<std::string> page_patterns_;
   ResourceRegistry resources_;
   std::vector<Listener> listeners_;
   std::uint64_t next_listener_ = 1;

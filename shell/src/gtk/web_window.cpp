@@ -1,5 +1,7 @@
 #include "gtk/web_window.hpp"
 
+#include "gtk/page_address.hpp"
+
 namespace hv::gtk {
 
 WebWindow::WebWindow(GtkApplication* app, const WindowConfig& config, EventSink sink)
@@ -9,6 +11,7 @@ WebWindow::WebWindow(GtkApplication* app, const WindowConfig& config, EventSink 
   gtk_window_set_title(window, config.title.c_str());
   gtk_window_set_default_size(window, config.width, config.height);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(web_view_));
+  track_committed_address(web_view_);
   g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
   g_signal_connect(window, "focus-in-event", G_CALLBACK(on_focus_in), this);

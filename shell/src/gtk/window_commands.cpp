@@ -107,7 +107,7 @@ void add_window_commands(BridgeRouter& router, GtkApp& app, WebBridge& bridge) {
       bridge.emit(kWindowErrorEvent, label, created.message());
       throw std::invalid_argument(created.message());
     }
-    // Announced once the page has its answer, so it can listen for the window first.
+    // Announced after the answer; a page that wants the event listens before it asks.
     auto* pending = new std::pair<WebBridge*, std::string>(&bridge, label);
     g_idle_add_full(
         G_PRIORITY_LOW,

@@ -679,6 +679,17 @@ class ShellTest(unittest.TestCase):
         self.assertTrue(self.main_window_by_title()["mapped"])
         self.assertIsNone(self.shell.poll())
 
+    @serves(b"""<!doctype html><html><body><script>
+        fetch('/report/shell?' + typeof window.__DESKTOP_SHELL__);
+        window.webkit.messageHandlers.hvshell.postMessage({secret: '', cmd: 'plugin:app|version', args: {}})
+          .then(() => fetch('/report/answer?ok'), e => fetch('/report/answer?' + encodeURIComponent(e.message)));
+        </script></body></html>""")
+    def test_pages_of_other_origins_get_no_bridge(self):
+        # The plain loopback page is no origin of the service: no script, no secret.
+        wait_for(lambda: self.reports("answer"), "the page's forged call")
+        self.assertEqual(self.reports("shell"), ["undefined"])
+        self.assertEqual(self.reports("answer"), ["not%20permitted"])
+
     def main_window_by_title(self):
         return next(w for w in self.windows() if w["title"] == "Halvenrod")
 

@@ -4,10 +4,13 @@ import { buildSchema, GraphQLError, type GraphQLFieldResolver, GraphQLObjectType
 import { accountResolvers } from "./resolvers/accounts.js";
 import { spaceResolvers } from "./resolvers/spaces.js";
 import { tagResolvers } from "./resolvers/tags.js";
+import { signupResolvers } from "./resolvers/signup.js";
 import { taskResolvers } from "./resolvers/tasks.js";
+import { templateResolvers } from "./resolvers/templates.js";
+import { NOT_AVAILABLE_TEXT } from "./texts.js";
 import type { Resolvers } from "./resolvers/types.js";
 
-export const NOT_AVAILABLE = "not available in the development service";
+export const NOT_AVAILABLE = NOT_AVAILABLE_TEXT;
 export const SCHEMA_PATH = fileURLToPath(new URL("../schema.graphql", import.meta.url));
 
 const ROOTS = ["Query", "Mutation", "Subscription"];
@@ -19,7 +22,7 @@ function notAvailable(): never {
 export function buildServiceSchema(): { schema: GraphQLSchema; implemented: Set<string> } {
   const schema = buildSchema(readFileSync(SCHEMA_PATH, "utf8"));
   const implemented = new Set<string>();
-  const all: Resolvers[] = [accountResolvers, spaceResolvers, taskResolvers, tagResolvers];
+  const all: Resolvers[] = [accountResolvers, signupResolvers, spaceResolvers, taskResolvers, tagResolvers, templateResolvers];
   for (const resolvers of all) {
     for (const [typeName, fields] of Object.entries(resolvers)) {
       const type = schema.getType(typeName);

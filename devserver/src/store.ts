@@ -102,6 +102,25 @@ export interface Task {
 
 export interface Tag { id: string; projectId: string; name: string; color: string | null; isSprint: boolean; deletedAt: string | null }
 
+export interface TrackingTime { id: string; taskId: string; userId: string; duration: number; startTime: string; description: string | null; createdAt: string }
+
+export interface Template {
+  id: string;
+  teamId: string;
+  authorId: string;
+  name: string;
+  type: string;
+  taskIds: string[];
+  listIds: string[];
+  spaceIds: string[];
+  createdAt: string;
+  updatedAt: string;
+  deletedAt: string | null;
+}
+
+// One-time secrets sent by e-mail: address verification and password reset.
+export interface MailSecret { userId: string; kind: "verify" | "reset"; token: string; code: string; expiresAt: number }
+
 export interface Store {
   users: Map<string, User>;
   teams: Map<string, Team>;
@@ -109,6 +128,9 @@ export interface Store {
   states: Map<string, StateProject>;
   tasks: Map<string, Task>;
   tags: Map<string, Tag>;
+  trackingTimes: Map<string, TrackingTime>;
+  templates: Map<string, Template>;
+  secrets: MailSecret[];
   nextIdCode: Map<string, number>;
   outbox: Mail[];
 }
@@ -146,6 +168,9 @@ export function emptyStore(): Store {
     states: new Map(),
     tasks: new Map(),
     tags: new Map(),
+    trackingTimes: new Map(),
+    templates: new Map(),
+    secrets: [],
     nextIdCode: new Map(),
     outbox: [],
   };

@@ -1,6 +1,6 @@
 import { canSeeProject, projectFor, tagFor, WRONG_TASK } from "../access.js";
 import { fail, requireViewer } from "../context.js";
-import { newId, now, type Project, type Tag } from "../store.js";
+import { newId, now, type Project, type Store, type Tag } from "../store.js";
 import { publishProject } from "./spaces.js";
 import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";
@@ -38,6 +38,9 @@ export const tagResolvers: Resolvers = {
       for (const g of store.tags.values()) {
         const p = store.projects.get(g.projectId);
         if (g.deletedAt && g.isSprint && canSeeProject(store, p, viewer.id)) items.push({ id: g.id, type: "list", name: g.name, deletedAt: g.deletedAt, expiresAt: expiry(g.deletedAt), project: p });
+      }
+      for (const t of store.templates.values()) {
+        if (t.deletedAt && t.teamId === viewer.teamId && store.teams.get(t.teamId)?.userIds.includes(viewer.id)) items.push({ id: t.id, type: "template", name: t.name, deletedAt: t.deletedAt, expiresAt: expiry(t.deletedAt), project: null });
       }
       return items.sort((a, b) => b.deletedAt.localeCompare(a.deletedAt));
     },
@@ -97,6 +100,7 @@ export const tagResolvers: Resolvers = {
       if (entry.type === "task") store.tasks.delete(entry.id);
       if (entry.type === "list") store.tags.delete(entry.id);
       if (entry.type === "space") store.projects.delete(entry.id);
+      if (entry.type === "template") store.templates.delete(entry.id);
       return { id: entry.id, type: entry.type, name: entry.name, deletedAt: entry.deletedAt, expiresAt: expiry(entry.deletedAt), project: null };
     },
   },
@@ -106,7 +110,7 @@ export const tagResolvers: Resolvers = {
   },
 };
 
-type Store = import("../store.js").Store;
+
 
 function findDeleted(store: Store, id: string, type: string, userId: string) {
   const notFound = (): never => fail("Wrong Item");
@@ -127,6 +131,12 @@ function findDeleted(store: Store, id: string, type: string, userId: string) {
     const team = p && store.teams.get(p.teamId);
     if (!p?.deletedAt || !p.userIds.includes(userId) || !team?.userIds.includes(userId)) return notFound();
     return { id, type, name: p.name, deletedAt: p.deletedAt, entity: p, project: p };
+  }
+  if (type === "template") {
+    const t = store.templates.get(id);
+    const team = t && store.teams.get(t.teamId);
+    if (!t?.deletedAt || !team?.userIds.includes(userId)) return notFound();
+    return { id, type, name: t.name, deletedAt: t.deletedAt, entity: t, project: null };
   }
   return notFound();
 }

@@ -281,7 +281,7 @@ export const taskResolvers: Resolvers = {
     followers: (t: Task, _a, ctx) => t.followerIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
     author: (t: Task, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
     files: (t: Task) => t.fileIds.map((id) => ({ id })),
-    trackingTimes: () => [],
+    trackingTimes: (t: Task, _a, ctx) => [...ctx.services.store.trackingTimes.values()].filter((e) => e.taskId === t.id),
     githubLinks: () => [],
     unread: () => 0,
     updated: (t: Task) => t.updatedAt,

@@ -20,6 +20,8 @@ type Listener = (event: ServiceEvent) => void;
 
 export class EventHub {
   private readonly listeners = new Set<Listener>();
+  // A socket outlives the sign-in it was opened with; a signed-out session hears nothing more.
+  constructor(private readonly isLive: (sessionId: string) => boolean) {}
   readonly sent: Array<{ field: string; userId: string; payload: unknown }> = [];
 
   publish(event: ServiceEvent): void {
@@ -33,6 +35,7 @@ export class EventHub {
     const listener: Listener = (event) => {
       if (event.field !== sub.field) return;
       if (event.originSessionId === sub.sessionId) return;
+      if (!this.isLive(sub.sessionId)) return;
       if (!event.canSee(sub.userId)) return;
       if (sub.accepts && !sub.accepts(event)) return;
       this.sent.push({ field: event.field, userId: sub.userId, payload: event.payload });

@@ -82,10 +82,11 @@ export async function startDevServer(options: Options): Promise<DevServer> {
   const tokenTtl = options.testMode ? options.tokenTtlSeconds : Math.max(options.tokenTtlSeconds, MIN_TTL_OUTSIDE_TESTS);
   const store = emptyStore();
   if (options.seed === "demo") seedDemo(store);
+  const sessions = new Sessions(tokenTtl * 1000, 30 * 24 * 3600 * 1000);
   const services: Services = {
     store,
-    sessions: new Sessions(tokenTtl * 1000, 30 * 24 * 3600 * 1000),
-    events: new EventHub(),
+    sessions,
+    events: new EventHub((id) => sessions.isLive(id)),
     secureCookies: options.https,
   };
   const { schema } = buildServiceSchema();

@@ -58,6 +58,11 @@ export class Sessions {
     return { session, token: this.issue(session) };
   }
 
+  isLive(sessionId: string): boolean {
+    const session = this.sessions.get(sessionId);
+    return !!session && session.refreshExpiresAt > Date.now();
+  }
+
   end(sessionId: string): void {
     const session = this.sessions.get(sessionId);
     if (!session) return;

@@ -85,6 +85,17 @@ describe("task events over the websocket", () => {
     assert.deepEqual(forBen.events, []);
   });
 
+  test("a session that signed out hears nothing more on its open socket", async () => {
+    const second = await signedIn(server, BEN);
+    const forBen = await listen(second, demoTeam);
+    clients.push(forBen.client);
+    await second.gql(`mutation Logout { logout }`);
+    const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0];
+    await ada.gql(EDI_TASK, { id: task.id, name: "After the sign-out" });
+    await new Promise((r) => setTimeout(r, 200));
+    assert.deepEqual(forBen.events, []);
+  });
+
   test("subscribing to a team one does not belong to is refused", async () => {
     const intruder = await listen(cleo, demoTeam);
     clients.push(intruder.client);

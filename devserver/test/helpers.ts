@@ -10,7 +10,7 @@ export const CLEO = "cleo@other.halvenrod.test";
 export function start(overrides: Partial<Options> = {}): Promise<DevServer> {
   return startDevServer({
     host: "127.0.0.1",
-    port: Number(process.env.DEVSERVER_TEST_PORT ?? 0),
+    port: 0,
     https: false,
     testMode: true,
     seed: "demo",

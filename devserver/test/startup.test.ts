@@ -21,7 +21,10 @@ function launch(args: string[]): Promise<{ child: ChildProcess; url: string }> {
       }
     });
     child.stderr!.on("data", (c) => (out += c));
-    child.on("exit", (code) => reject(new Error(`exited ${code}: ${out}`)));
+    child.on("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`exited ${code}: ${out}`));
+    });
   });
 }
 

@@ -7,6 +7,8 @@ export const WRONG_TEAM = "Wrong Team";
 export const WRONG_TAG = "Wrong Tag";
 export const WRONG_STATE = "Wrong State";
 export const ID_TAKEN = "Id already in use";
+// Ids the client makes: temporary ones, 25-character cuids, or ids like the service's.
+export const CLIENT_ID = /^[A-Za-z0-9_-]{8,64}$/;
 
 export function isTeamMember(team: Team | undefined, userId: string): boolean {
   return !!team && team.userIds.includes(userId);

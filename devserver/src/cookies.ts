@@ -54,6 +54,13 @@ export function setSignInCookies(ctx: Ctx, user: User, token: string, refreshTok
   );
 }
 
+// Starts a session for the user and hands its tokens to the client.
+export function signIn(ctx: Ctx, user: User): { token: string; user: User } {
+  const { session, token } = ctx.services.sessions.start(user.id);
+  setSignInCookies(ctx, user, token, session.refreshToken);
+  return { token, user };
+}
+
 export function clearSignInCookies(ctx: Ctx): void {
   if (!ctx.cookies) return;
   const secure = ctx.services.secureCookies;

@@ -12,7 +12,7 @@ import { EventHub } from "./events.js";
 import { buildServiceSchema } from "./schema.js";
 import { Sessions, TOKEN_EXPIRED } from "./sessions.js";
 import { serveStatic } from "./static.js";
-import { emptyStore, seedDemo, type Task, type User } from "./store.js";
+import { emptyStore, seedDemo, type Task, userByEmail } from "./store.js";
 import { publishTask } from "./resolvers/tasks.js";
 
 export interface Options {
@@ -155,15 +155,14 @@ export async function startDevServer(options: Options): Promise<DevServer> {
   async function testControl(req: IncomingMessage, res: ServerResponse, url: URL): Promise<void> {
     const raw = req.method === "POST" ? await readBody(req) : "";
     const body = (raw ? JSON.parse(raw) : {}) as Record<string, unknown>;
-    const userByEmail = (email: unknown): User | undefined => [...store.users.values()].find((u) => u.email === email);
     switch (`${req.method} ${url.pathname}`) {
       case "POST /__test/expire-token": {
-        const user = userByEmail(body.email);
+        const user = (body.email ? userByEmail(store, body.email) : undefined);
         const count = services.sessions.expire({ token: body.token as string | undefined, userId: user?.id });
         return json(res, 200, { expired: count });
       }
       case "POST /__test/drop-sockets": {
-        const user = userByEmail(body.email);
+        const user = (body.email ? userByEmail(store, body.email) : undefined);
         let dropped = 0;
         for (const s of sockets) {
           if (body.email && s.userId !== user?.id) continue;

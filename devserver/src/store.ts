@@ -160,6 +160,11 @@ export function verifyPassword(password: string, stored: string | null): boolean
   return timingSafeEqual(expected, actual);
 }
 
+export function userByEmail(store: Store, email: unknown): User | undefined {
+  const wanted = String(email ?? "").trim().toLowerCase();
+  return [...store.users.values()].find((u) => u.email.toLowerCase() === wanted);
+}
+
 export function emptyStore(): Store {
   return {
     users: new Map(),

@@ -1,20 +1,14 @@
-import { currentTeam, isTeamMember, teamFor } from "../access.js";
+import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from "../access.js";
 import { type Ctx, fail, requireViewer } from "../context.js";
-import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies } from "../cookies.js";
+import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "../cookies.js";
 import { INVALID_REFRESH_TOKEN } from "../sessions.js";
-import { addProject, makeTeam, newId, now, type Setting, type Team, type User, verifyPassword } from "../store.js";
+import { addProject, makeTeam, newId, now, type Setting, type Team, type User, userByEmail, verifyPassword } from "../store.js";
 import type { Resolvers } from "./types.js";
 
 type Args = Record<string, unknown>;
 
 const WRONG_CREDENTIALS = "Wrong email or password";
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
-
-function signIn(ctx: Ctx, user: User) {
-  const { session, token } = ctx.services.sessions.start(user.id);
-  setSignInCookies(ctx, user, token, session.refreshToken);
-  return { token, user };
-}
 
 function publishTeam(ctx: Ctx, team: Team): void {
   ctx.services.events.publish({
@@ -38,9 +32,8 @@ function publishUser(ctx: Ctx, user: User): void {
 export const accountResolvers: Resolvers = {
   Mutation: {
     login(_p, args: Args, ctx) {
-      const email = String(args.email ?? "").trim().toLowerCase();
       const password = typeof args.password === "string" ? args.password : "";
-      const user = [...ctx.services.store.users.values()].find((u) => u.email.toLowerCase() === email);
+      const user = userByEmail(ctx.services.store, args.email);
       // An empty password never signs in, even for an account without one.
       if (!user || !password || !verifyPassword(password, user.passwordHash)) fail(WRONG_CREDENTIALS);
       return signIn(ctx, user);
@@ -154,14 +147,9 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       let ids: string[];
-      if (args.project) {
-        const project = store.projects.get(String(args.project));
-        if (!project || !project.userIds.includes(viewer.id) || project.deletedAt) fail("Wrong Project");
-        ids = project.userIds;
-      } else if (args.task) {
-        const task = store.tasks.get(String(args.task));
-        const project = task && store.projects.get(task.projectId);
-        if (!task || task.deletedAt || !project || !project.userIds.includes(viewer.id)) fail("Wrong Task");
+      if (args.project) ids = projectFor(store, String(args.project), viewer).userIds;
+      else if (args.task) {
+        const task = taskFor(store, String(args.task), viewer);
         ids = [...new Set([...task.userIds, ...task.followerIds, task.authorId])];
       } else {
         const team = currentTeam(store, viewer);
@@ -178,8 +166,7 @@ export const accountResolvers: Resolvers = {
       return [...ctx.services.store.teams.values()].filter((t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id));
     },
     checkEmail(_p, args: Args, ctx) {
-      const email = String(args.email).trim().toLowerCase();
-      return [...ctx.services.store.users.values()].some((u) => u.isAuth && u.email.toLowerCase() === email);
+      return userByEmail(ctx.services.store, args.email)?.isAuth === true;
     },
   },
   Subscription: {

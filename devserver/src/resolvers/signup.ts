@@ -1,9 +1,9 @@
 import { randomBytes, randomInt } from "node:crypto";
 import { currentTeam, teamFor } from "../access.js";
-import { type Ctx, fail, requireViewer } from "../context.js";
-import { clearSignInCookies, setSignInCookies } from "../cookies.js";
+import { fail, requireViewer } from "../context.js";
+import { clearSignInCookies, signIn } from "../cookies.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
-import { addProject, hashPassword, makeTeam, makeUser, type MailSecret, now, type Store, type Team, type User } from "../store.js";
+import { addProject, hashPassword, makeTeam, makeUser, type MailSecret, now, type Store, type Team, type User, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
 
 type Args = Record<string, unknown>;
@@ -12,11 +12,6 @@ const SECRET_TTL_MS = 24 * 3600 * 1000;
 const MIN_PASSWORD = 8;
 const WRONG_LINK = "Invalid or expired link";
 const WRONG_USER = "Wrong User";
-
-function byEmail(store: Store, email: unknown): User | undefined {
-  const wanted = String(email ?? "").trim().toLowerCase();
-  return [...store.users.values()].find((u) => u.email.toLowerCase() === wanted);
-}
 
 function checkPassword(password: unknown): string {
   if (typeof password !== "string" || password.length < MIN_PASSWORD) fail(`The password needs at least ${MIN_PASSWORD} characters`);
@@ -34,17 +29,11 @@ function mail(store: Store, user: User, kind: MailSecret["kind"]): MailSecret {
 }
 
 function useSecret(store: Store, email: unknown, kind: MailSecret["kind"], match: (s: MailSecret) => boolean): User {
-  const user = byEmail(store, email);
+  const user = userByEmail(store, email);
   const secret = user && store.secrets.find((s) => s.userId === user.id && s.kind === kind && s.expiresAt > Date.now() && match(s));
   if (!user || !secret) fail(WRONG_LINK);
   store.secrets = store.secrets.filter((s) => s !== secret);
   return user;
-}
-
-function signIn(ctx: Ctx, user: User) {
-  const { session, token } = ctx.services.sessions.start(user.id);
-  setSignInCookies(ctx, user, token, session.refreshToken);
-  return { token, user };
 }
 
 // An invited address becomes a member of every team that invited it.
@@ -82,7 +71,7 @@ export const signupResolvers: Resolvers = {
       if (args.google) fail(NOT_AVAILABLE_TEXT);
       const email = String(args.email ?? "").trim().toLowerCase();
       if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
-      let user = byEmail(store, email);
+      let user = userByEmail(store, email);
       if (user?.isAuth) fail("Email already in use");
       if (!user) {
         user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
@@ -103,13 +92,13 @@ export const signupResolvers: Resolvers = {
       return signIn(ctx, user);
     },
     resendEmail(_p, args: Args, ctx) {
-      const user = byEmail(ctx.services.store, args.email);
+      const user = userByEmail(ctx.services.store, args.email);
       if (user?.isAuth) mail(ctx.services.store, user, "verify");
       // The same answer for every address, so accounts cannot be discovered here.
       return true;
     },
     forgotPassword(_p, args: Args, ctx) {
-      const user = byEmail(ctx.services.store, args.email);
+      const user = userByEmail(ctx.services.store, args.email);
       if (user?.isAuth) mail(ctx.services.store, user, "reset");
       return true;
     },
@@ -144,7 +133,7 @@ export const signupResolvers: Resolvers = {
       const team = currentTeam(store, viewer);
       const email = String(args.email ?? "").trim().toLowerCase();
       if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
-      let user = byEmail(store, email);
+      let user = userByEmail(store, email);
       if (!user) {
         user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
         store.users.set(user.id, user);

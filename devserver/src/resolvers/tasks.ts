@@ -1,5 +1,6 @@
 import {
   canSeeProject,
+  CLIENT_ID,
   ID_TAKEN,
   isTeamMember,
   personalProject,
@@ -7,6 +8,7 @@ import {
   tagFor,
   taskFor,
   teamFor,
+  WRONG_PROJECT,
   WRONG_STATE,
   WRONG_TAG,
   WRONG_TASK,
@@ -21,8 +23,6 @@ type Args = Record<string, unknown>;
 export const PAGE_SIZE = 20;
 export const COLUMN_PAGE_SIZE = 10;
 const MAX_PAGE = 200;
-// Ids the client makes: temporary ones, 25-character cuids, or ids like the service's.
-const CLIENT_ID = /^[A-Za-z0-9_-]{8,64}$/;
 
 export function publishTask(ctx: Ctx, task: Task, formerMembers: string[] = []): void {
   const { store } = ctx.services;
@@ -97,7 +97,7 @@ function applyCompletion(store: Store, task: Task): void {
   else task.completedAt = null;
 }
 
-function matches(store: Store, task: Task, args: Args, user: User, at: Date): boolean {
+function matches(task: Task, args: Args, user: User, at: Date): boolean {
   if (task.deletedAt || task.isTemplate) return false;
   if (args.stateProject && task.stateId !== args.stateProject) return false;
   if (Array.isArray(args.assignees) && !sameSet(task.userIds, idList(args.assignees))) return false;
@@ -121,7 +121,7 @@ export const taskResolvers: Resolvers = {
       const ids = new Set(projects.map((p) => p.id));
       const at = new Date();
       const rows = [...store.tasks.values()]
-        .filter((t) => ids.has(t.projectId) && matches(store, t, args, viewer, at))
+        .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
         .sort(args.duedate === "recently"
           ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
           : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode);
@@ -175,7 +175,7 @@ export const taskResolvers: Resolvers = {
       let target = from;
       if (args.newproject != null && args.newproject !== task.projectId) {
         target = projectFor(store, String(args.newproject), viewer);
-        if (target.teamId !== from.teamId) fail("Wrong Project");
+        if (target.teamId !== from.teamId) fail(WRONG_PROJECT);
       }
       const fields = checkRefs(store, target, args, viewer);
       if (target !== from) {

@@ -1,4 +1,4 @@
-import { canSeeProject, canSeeTask, currentTeam, ID_TAKEN, projectFor, tagFor, taskFor } from "../access.js";
+import { canSeeProject, canSeeTask, CLIENT_ID, currentTeam, ID_TAKEN, projectFor, tagFor, taskFor } from "../access.js";
 import { fail, requireViewer } from "../context.js";
 import { addTask, newId, now, type Store, type Task, type Template, type TrackingTime, type User } from "../store.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
@@ -9,7 +9,6 @@ type Args = Record<string, unknown>;
 
 const KINDS = ["task", "doc", "list", "space"];
 const WRONG_TEMPLATE = "Wrong Template";
-const CLIENT_ID = /^[A-Za-z0-9_-]{8,64}$/;
 
 function ids(value: unknown): string[] {
   return Array.isArray(value) ? [...new Set(value.map(String))] : [];

@@ -2,7 +2,7 @@ import { existsSync } from "node:fs";
 import { createServer as createHttpServer, type IncomingMessage, type Server, type ServerResponse } from "node:http";
 import { createServer as createHttpsServer } from "node:https";
 import type { AddressInfo } from "node:net";
-import { execute, type GraphQLSchema, parse, subscribe, validate } from "graphql";
+import { execute, getOperationAST, type GraphQLSchema, parse, subscribe, validate } from "graphql";
 import { useServer } from "graphql-ws/use/ws";
 import { WebSocketServer, type WebSocket } from "ws";
 import { ensureCertificate } from "./cert.js";
@@ -139,6 +139,8 @@ export async function startDevServer(options: Options): Promise<DevServer> {
     }
     const errors = validate(schema, document);
     if (errors.length) return json(res, 400, { errors }, cors);
+    const operation = getOperationAST(document, typeof body.operationName === "string" ? body.operationName : undefined);
+    if (operation?.operation === "subscription") return json(res, 400, { errors: [{ message: "Subscriptions go over the websocket" }] }, cors);
     const incoming = parseCookies(req.headers.cookie);
     const cookies: CookieJar = { incoming, outgoing: [] };
     const ctx: Ctx = { services, cookies, ...identify(services, incoming[ACCESS_COOKIE]) };

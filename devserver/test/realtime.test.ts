@@ -120,6 +120,41 @@ describe("task events over the websocket", () => {
     });
   }
 
+  test("a connection with an expired token is closed", async () => {
+    const late = await signedIn(server, BEN);
+    await control(server, "/__test/expire-token", { token: late.token });
+    const client = late.subscriptions();
+    clients.push(client);
+    const code = await new Promise<number>((resolve) => {
+      client.on("closed", (e) => resolve((e as { code: number }).code));
+    });
+    assert.equal(code, 4403);
+  });
+
+  test("a member taken out of a space hears of it once, then nothing of the space", async () => {
+    const benId = (await ben.gql(`query GetUser { getUser { id } }`)).data!.getUser.id;
+    const adaId = (await ada.gql(`query GetUser { getUser { id } }`)).data!.getUser.id;
+    const space = (await ada.gql(`mutation SetProject($name: String!, $users: [ID!]) { setProject(name: $name, users: $users) { id } }`, { name: "Short-lived", users: [benId] })).data!.setProject.id;
+    const events: Array<{ id: string; users: Array<{ id: string }> }> = [];
+    const client = ben.subscriptions();
+    clients.push(client);
+    await new Promise<void>((resolve) => {
+      client.on("connected", () => resolve());
+      client.subscribe<{ subProject: (typeof events)[number] }>({ query: `subscription SubProject { subProject { id users { id } } }` }, { next: (v) => v.data && events.push(v.data.subProject), error: () => {}, complete: () => {} });
+    });
+    await new Promise((r) => setTimeout(r, 100));
+    await ada.gql(`mutation EdiProject($id: ID!, $users: [ID]) { ediProject(id: $id, users: $users) { id } }`, { id: space, users: [adaId] });
+    await ada.gql(`mutation EdiProject($id: ID!, $name: String) { ediProject(id: $id, name: $name) { id } }`, { id: space, name: "Renamed" });
+    await new Promise((r) => setTimeout(r, 200));
+    assert.deepEqual(events.map((e) => [e.id, e.users.map((u) => u.id)]), [[space, [adaId]]]);
+  });
+
+  test("a subscription sent by POST is refused", async () => {
+    const r = await ben.gql(SUB_TASK, { team: demoTeam });
+    assert.equal(r.status, 400);
+    assert.deepEqual(r.errors.map((e) => e.message), ["Subscriptions go over the websocket"]);
+  });
+
   test("an injected event reaches every member and the drop control closes the sockets", async () => {
     const forBen = await listen(ben, demoTeam);
     const forAda = await listen(ada, demoTeam);

@@ -10,13 +10,12 @@ import { templateResolvers } from "./resolvers/templates.js";
 import { NOT_AVAILABLE_TEXT } from "./texts.js";
 import type { Resolvers } from "./resolvers/types.js";
 
-export const NOT_AVAILABLE = NOT_AVAILABLE_TEXT;
 export const SCHEMA_PATH = fileURLToPath(new URL("../schema.graphql", import.meta.url));
 
 const ROOTS = ["Query", "Mutation", "Subscription"];
 
 function notAvailable(): never {
-  throw new GraphQLError(NOT_AVAILABLE);
+  throw new GraphQLError(NOT_AVAILABLE_TEXT);
 }
 
 export function buildServiceSchema(): { schema: GraphQLSchema; implemented: Set<string> } {

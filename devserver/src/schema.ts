@@ -4,6 +4,7 @@ import { buildSchema, GraphQLError, type GraphQLFieldResolver, GraphQLObjectType
 import { accountResolvers } from "./resolvers/accounts.js";
 import { spaceResolvers } from "./resolvers/spaces.js";
 import { tagResolvers } from "./resolvers/tags.js";
+import { linkResolvers } from "./resolvers/links.js";
 import { signupResolvers } from "./resolvers/signup.js";
 import { taskResolvers } from "./resolvers/tasks.js";
 import { templateResolvers } from "./resolvers/templates.js";
@@ -21,7 +22,7 @@ function notAvailable(): never {
 export function buildServiceSchema(): { schema: GraphQLSchema; implemented: Set<string> } {
   const schema = buildSchema(readFileSync(SCHEMA_PATH, "utf8"));
   const implemented = new Set<string>();
-  const all: Resolvers[] = [accountResolvers, signupResolvers, spaceResolvers, taskResolvers, tagResolvers, templateResolvers];
+  const all: Resolvers[] = [accountResolvers, signupResolvers, spaceResolvers, taskResolvers, tagResolvers, templateResolvers, linkResolvers];
   for (const resolvers of all) {
     for (const [typeName, fields] of Object.entries(resolvers)) {
       const type = schema.getType(typeName);

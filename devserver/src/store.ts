@@ -118,6 +118,20 @@ export interface Template {
   deletedAt: string | null;
 }
 
+export interface GithubLink {
+  id: string;
+  taskId: string;
+  type: "PR" | "COMMIT" | "LINK";
+  githubId: string | null;
+  number: number | null;
+  title: string;
+  url: string;
+  branch: string | null;
+  state: string | null;
+  metadata: string | null;
+  createdAt: string;
+}
+
 // One-time secrets sent by e-mail: address verification and password reset.
 export interface MailSecret { userId: string; kind: "verify" | "reset"; token: string; code: string; expiresAt: number }
 
@@ -130,6 +144,7 @@ export interface Store {
   tags: Map<string, Tag>;
   trackingTimes: Map<string, TrackingTime>;
   templates: Map<string, Template>;
+  links: Map<string, GithubLink>;
   secrets: MailSecret[];
   nextIdCode: Map<string, number>;
   outbox: Mail[];
@@ -175,6 +190,7 @@ export function emptyStore(): Store {
     tags: new Map(),
     trackingTimes: new Map(),
     templates: new Map(),
+    links: new Map(),
     secrets: [],
     nextIdCode: new Map(),
     outbox: [],

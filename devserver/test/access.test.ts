@@ -95,7 +95,7 @@ describe("membership of team and space", () => {
   }
 
   test("an operation without a resolver says so", async () => {
-    const r = await ada.gql(`mutation LinkGithubPR($taskId: ID!, $prUrl: String!) { linkGithubPR(taskId: $taskId, prUrl: $prUrl) { id } }`, { taskId, prUrl: "https://example.invalid/pr/1" });
+    const r = await ada.gql(`query GetTeamData($doc: ID) { getTeamData(doc: $doc) { name } }`, { doc: taskId });
     assert.deepEqual(messages(r), ["not available in the development service"]);
   });
 });

@@ -60,6 +60,32 @@ describe("trash, templates, time entries and lists", () => {
     assert.deepEqual(messages(await cleo.gql(ADD_TIME, { ...entry, id: "time-entry-0002" })), ["Wrong Task"]);
   });
 
+  for (const [url, error] of [
+    ["javascript:alert(1)", "Invalid URL"],
+    ["file:///etc/passwd", "Invalid URL"],
+    ["not an address", "Invalid URL"],
+  ] as const) {
+    test(`LinkTaskResource refuses ${url}`, async () => {
+      const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0].id;
+      const r = await ada.gql(`mutation LinkTaskResource($taskId: ID!, $url: String!) { linkTaskResource(taskId: $taskId, url: $url) { id } }`, { taskId: task, url });
+      assert.deepEqual(messages(r), [error]);
+    });
+  }
+
+  test("a linked pull request shows on the task, and only members unlink it", async () => {
+    const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0].id;
+    const LINK = `mutation LinkGithubPR($taskId: ID!, $prUrl: String!) { linkGithubPR(taskId: $taskId, prUrl: $prUrl) { id type number url } }`;
+    assert.deepEqual(messages(await ada.gql(LINK, { taskId: task, prUrl: "https://github.com/acme/app/issues/7" })), ["Not a pull request address"]);
+    const link = (await ada.gql(LINK, { taskId: task, prUrl: "https://github.com/acme/app/pull/42" })).data!.linkGithubPR;
+    assert.deepEqual([link.type, link.number], ["PR", 42]);
+    const UNLINK = `mutation UnlinkTaskResource($taskId: ID!, $resourceId: ID!) { unlinkTaskResource(taskId: $taskId, resourceId: $resourceId) }`;
+    assert.deepEqual(messages(await cleo.gql(UNLINK, { taskId: task, resourceId: link.id })), ["Wrong Task"]);
+    const read = async () => (await ben.gql(`query GetTask($id: ID!) { getTask(id: $id) { githubLinks { id } } }`, { id: task })).data!.getTask.githubLinks.map((l: { id: string }) => l.id);
+    assert.deepEqual(await read(), [link.id]);
+    assert.equal((await ben.gql(UNLINK, { taskId: task, resourceId: link.id })).data!.unlinkTaskResource, true);
+    assert.deepEqual(await read(), []);
+  });
+
   test("EdiTag with tasks sets exactly the list's tasks, and only tasks of its space", async () => {
     const list = (await ada.gql(GET_TAGS, { project: spaceId })).data!.getTags.find((t: { isSprint: boolean }) => t.isSprint);
     const rows = (await ada.gql(GET_TASKS, { project: spaceId, first: 3 })).data!.getTasksNew;

@@ -282,7 +282,6 @@ export const taskResolvers: Resolvers = {
     author: (t: Task, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
     files: (t: Task) => t.fileIds.map((id) => ({ id })),
     trackingTimes: (t: Task, _a, ctx) => [...ctx.services.store.trackingTimes.values()].filter((e) => e.taskId === t.id),
-    githubLinks: () => [],
     unread: () => 0,
     updated: (t: Task) => t.updatedAt,
   },

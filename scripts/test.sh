@@ -24,6 +24,18 @@ count_ctest() {
   failed=$((failed + bad))
 }
 
+# Adds the counts of a layer that ends with its own "N passed, N failed" line.
+count_summary() {
+  local line
+  line=$(grep -E '^[0-9]+ passed, [0-9]+ failed' "$1" | tail -n 1)
+  if [ -z "$line" ]; then
+    failed=$((failed + 1))
+    return
+  fi
+  passed=$((passed + $(sed -E 's/^([0-9]+) passed.*/\1/' <<<"$line")))
+  failed=$((failed + $(sed -E 's/^[0-9]+ passed, ([0-9]+) failed.*/\1/' <<<"$line")))
+}
+
 echo "== format"
 if (cd "$root" && git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format --dry-run --Werror); then
   passed=$((passed + 1))
@@ -44,6 +56,10 @@ echo "== shell: real windows (Xvfb, private session bus)"
   xvfb-run -a -s "-screen 0 1600x900x24" ctest -L gui --output-on-failure) 2>&1 |
   grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon' | tee "$logs/gui.log"
 count_ctest "$logs/gui.log"
+
+echo "== devserver (typecheck and tests against loopback instances)"
+"$root/devserver/scripts/test.sh" 2>&1 | tee "$logs/devserver.log"
+count_summary "$logs/devserver.log"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,201 @@
+import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from "../access.js";
+import { type Ctx, fail, requireViewer } from "../context.js";
+import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "../cookies.js";
+import { INVALID_REFRESH_TOKEN } from "../sessions.js";
+import { addProject, makeTeam, newId, now, type Setting, type Team, type User, userByEmail, verifyPassword } from "../store.js";
+import type { Resolvers } from "./types.js";
+
+type Args = Record<string, unknown>;
+
+const WRONG_CREDENTIALS = "Wrong email or password";
+const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
+
+function publishTeam(ctx: Ctx, team: Team): void {
+  ctx.services.events.publish({
+    field: "subTeam",
+    payload: team,
+    originSessionId: ctx.session?.id ?? null,
+    canSee: (userId) => team.userIds.includes(userId) || team.invitedIds.includes(userId),
+  });
+}
+
+function publishUser(ctx: Ctx, user: User): void {
+  const { store } = ctx.services;
+  ctx.services.events.publish({
+    field: "subUser",
+    payload: user,
+    originSessionId: ctx.session?.id ?? null,
+    canSee: (userId) => [...store.teams.values()].some((t) => t.userIds.includes(userId) && t.userIds.includes(user.id)),
+  });
+}
+
+export const accountResolvers: Resolvers = {
+  Mutation: {
+    login(_p, args: Args, ctx) {
+      const password = typeof args.password === "string" ? args.password : "";
+      const user = userByEmail(ctx.services.store, args.email);
+      // An empty password never signs in, even for an account without one.
+      if (!user || !password || !verifyPassword(password, user.passwordHash)) fail(WRONG_CREDENTIALS);
+      return signIn(ctx, user);
+    },
+    refreshToken(_p, _a, ctx) {
+      const renewed = ctx.services.sessions.refresh(ctx.cookies?.incoming[REFRESH_COOKIE]);
+      const user = renewed && ctx.services.store.users.get(renewed.session.userId);
+      if (!renewed || !user) fail(INVALID_REFRESH_TOKEN);
+      setSignInCookies(ctx, user, renewed.token, renewed.session.refreshToken);
+      return { token: renewed.token };
+    },
+    logout(_p, _a, ctx) {
+      // An expired access token must not keep the session alive behind the user's back.
+      if (ctx.session) ctx.services.sessions.end(ctx.session.id);
+      ctx.services.sessions.endByRefresh(ctx.cookies?.incoming[REFRESH_COOKIE]);
+      clearSignInCookies(ctx);
+      return true;
+    },
+    ediUser(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      // Only one's own profile can be edited, whatever id is sent.
+      if (args.id !== viewer.id) fail("Wrong User");
+      for (const key of ["firstname", "lastname", "description", "profileImg", "role", "theme", "currency"] as const) {
+        if (typeof args[key] === "string") viewer[key] = args[key] as string;
+      }
+      if (typeof args.rate === "number") viewer.rate = args.rate;
+      if (args.onboardingChecklist && typeof args.onboardingChecklist === "object") {
+        viewer.onboardingChecklist = { ...viewer.onboardingChecklist, ...(args.onboardingChecklist as Record<string, boolean>) };
+      }
+      viewer.updatedAt = now();
+      publishUser(ctx, viewer);
+      return viewer;
+    },
+    ediUserLanguage(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      if (args.id !== viewer.id) fail("Wrong User");
+      if (typeof args.language === "string") viewer.language = args.language;
+      return viewer;
+    },
+    setSetting(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const at = now();
+      let setting: Setting | undefined = viewer.settings.find((s) => s.id === args.id || s.name === args.name);
+      if (!setting) {
+        setting = { id: newId(), name: String(args.name), active: !!args.active, createdAt: at, updatedAt: at };
+        viewer.settings.push(setting);
+      }
+      setting.active = !!args.active;
+      setting.updatedAt = at;
+      return setting;
+    },
+    setIdbrowser(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      viewer.browserId = typeof args.token === "string" ? args.token : null;
+      return true;
+    },
+    setTeam(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const team = makeTeam(String(args.name ?? "New team"), viewer, null);
+      if (typeof args.logo === "string") team.logo = args.logo;
+      store.teams.set(team.id, team);
+      addProject(store, { teamId: team.id, name: `${viewer.firstname}'s space`, userIds: [viewer.id], isPersonal: true, position: 0 });
+      publishTeam(ctx, team);
+      return team;
+    },
+    updateTeam(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const team = teamFor(ctx.services.store, String(args.team), viewer);
+      if (typeof args.url === "string") {
+        // The label becomes part of a host name the client navigates to.
+        if (!SUBDOMAIN.test(args.url)) fail("Invalid workspace address");
+        team.url = args.url;
+      }
+      if (typeof args.name === "string") team.name = args.name;
+      if (typeof args.logo === "string") team.logo = args.logo;
+      for (const key of ["ambientAnswers", "brainMention", "reportsAi", "meetingAssistant"] as const) {
+        if (typeof args[key] === "boolean") team[key] = args[key] as boolean;
+      }
+      if (args.user !== undefined && args.user !== null) {
+        if (args.user !== viewer.id) fail("Wrong User");
+        viewer.teamId = team.id;
+      }
+      publishTeam(ctx, team);
+      return team;
+    },
+    leaveTeam(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const team = teamFor(store, String(args.team), viewer);
+      team.userIds = team.userIds.filter((id) => id !== viewer.id);
+      for (const p of store.projects.values()) if (p.teamId === team.id) p.userIds = p.userIds.filter((id) => id !== viewer.id);
+      if (viewer.teamId === team.id) viewer.teamId = [...store.teams.values()].find((t) => t.userIds.includes(viewer.id))?.id ?? null;
+      publishTeam(ctx, team);
+      return team;
+    },
+    configureWorkspace(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const team = teamFor(ctx.services.store, String(args.team), viewer);
+      const at = now();
+      team.onboarding = { createdAt: team.onboarding?.createdAt ?? at, ...(team.onboarding ?? {}), ...(args.onboarding as object), updatedAt: at };
+      publishTeam(ctx, team);
+      return team;
+    },
+  },
+  Query: {
+    getUser(_p, _a, ctx) {
+      return requireViewer(ctx);
+    },
+    getUsers(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      let ids: string[];
+      if (args.project) ids = projectFor(store, String(args.project), viewer).userIds;
+      else if (args.task) {
+        const task = taskFor(store, String(args.task), viewer);
+        ids = [...new Set([...task.userIds, ...task.followerIds, task.authorId])];
+      } else {
+        const team = currentTeam(store, viewer);
+        ids = [...team.userIds, ...team.invitedIds];
+      }
+      const users = ids.map((id) => store.users.get(id)).filter((u): u is User => !!u);
+      return typeof args.auth === "boolean" ? users.filter((u) => u.isAuth === args.auth) : users;
+    },
+    getTeam(_p, _a, ctx) {
+      return currentTeam(ctx.services.store, requireViewer(ctx));
+    },
+    getTeams(_p, _a, ctx) {
+      const viewer = requireViewer(ctx);
+      return [...ctx.services.store.teams.values()].filter((t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id));
+    },
+    checkEmail(_p, args: Args, ctx) {
+      return userByEmail(ctx.services.store, args.email)?.isAuth === true;
+    },
+  },
+  Subscription: {
+    subTeam: {
+      subscribe(_p, args: Args, ctx) {
+        const viewer = requireViewer(ctx);
+        if (args.user !== viewer.id) fail("Wrong User");
+        return ctx.services.events.subscribe({ field: "subTeam", userId: viewer.id, sessionId: ctx.session!.id });
+      },
+    },
+    subUser: {
+      subscribe(_p, args: Args, ctx) {
+        const viewer = requireViewer(ctx);
+        const team = teamFor(ctx.services.store, String(args.team), viewer);
+        return ctx.services.events.subscribe({
+          field: "subUser",
+          userId: viewer.id,
+          sessionId: ctx.session!.id,
+          accepts: (e) => isTeamMember(team, (e.payload as User).id),
+        });
+      },
+    },
+  },
+  User: {
+    team: (u: User, _a, ctx) => (u.teamId ? ctx.services.store.teams.get(u.teamId) ?? null : null),
+  },
+  Team: {
+    users: (t: Team, _a, ctx) => t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    invited: (t: Team, _a, ctx) => t.invitedIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    author: (t: Team, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
+  },
+};

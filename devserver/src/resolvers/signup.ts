@@ -1,0 +1,177 @@
+import { randomBytes, randomInt } from "node:crypto";
+import { currentTeam, teamFor } from "../access.js";
+import { fail, requireViewer } from "../context.js";
+import { clearSignInCookies, signIn } from "../cookies.js";
+import { NOT_AVAILABLE_TEXT } from "../texts.js";
+import { addProject, hashPassword, makeTeam, makeUser, type MailSecret, now, type Store, type Team, type User, userByEmail } from "../store.js";
+import type { Resolvers } from "./types.js";
+
+type Args = Record<string, unknown>;
+
+const SECRET_TTL_MS = 24 * 3600 * 1000;
+const MIN_PASSWORD = 8;
+const WRONG_LINK = "Invalid or expired link";
+const WRONG_USER = "Wrong User";
+
+function checkPassword(password: unknown): string {
+  if (typeof password !== "string" || password.length < MIN_PASSWORD) fail(`The password needs at least ${MIN_PASSWORD} characters`);
+  return password;
+}
+
+// Mail goes to the outbox, which tests read through the test control.
+function mail(store: Store, user: User, kind: MailSecret["kind"]): MailSecret {
+  store.secrets = store.secrets.filter((s) => !(s.userId === user.id && s.kind === kind));
+  const secret: MailSecret = { userId: user.id, kind, token: randomBytes(24).toString("base64url"), code: String(randomInt(100000, 1000000)), expiresAt: Date.now() + SECRET_TTL_MS };
+  store.secrets.push(secret);
+  const subject = kind === "verify" ? "Verify your Halvenrod address" : "Reset your Halvenrod password";
+  store.outbox.push({ to: user.email, subject, text: `token=${secret.token} code=${secret.code}`, at: now() });
+  return secret;
+}
+
+function useSecret(store: Store, email: unknown, kind: MailSecret["kind"], match: (s: MailSecret) => boolean): User {
+  const user = userByEmail(store, email);
+  const secret = user && store.secrets.find((s) => s.userId === user.id && s.kind === kind && s.expiresAt > Date.now() && match(s));
+  if (!user || !secret) fail(WRONG_LINK);
+  store.secrets = store.secrets.filter((s) => s !== secret);
+  return user;
+}
+
+// An invited address becomes a member of every team that invited it.
+function acceptInvitations(store: Store, user: User): Team[] {
+  const teams = [...store.teams.values()].filter((t) => t.invitedIds.includes(user.id));
+  for (const team of teams) {
+    team.invitedIds = team.invitedIds.filter((id) => id !== user.id);
+    if (!team.userIds.includes(user.id)) team.userIds.push(user.id);
+    addProject(store, { teamId: team.id, name: `${user.firstname || "My"} space`, userIds: [user.id], isPersonal: true, position: 0 });
+  }
+  return teams;
+}
+
+function completeAccount(store: Store, user: User, args: Args): void {
+  user.firstname = String(args.firstname ?? user.firstname);
+  user.lastname = String(args.lastname ?? user.lastname);
+  if (typeof args.profileImg === "string") user.profileImg = args.profileImg;
+  user.passwordHash = hashPassword(checkPassword(args.password));
+  user.isAuth = true;
+  user.updatedAt = now();
+  const teams = acceptInvitations(store, user);
+  if (!teams.length && !user.teamId) {
+    const team = makeTeam(`${user.firstname || "My"} team`, user, null);
+    store.teams.set(team.id, team);
+    addProject(store, { teamId: team.id, name: `${user.firstname || "My"} space`, userIds: [user.id], isPersonal: true, position: 0 });
+    user.teamId = team.id;
+  } else user.teamId ??= teams[0]!.id;
+}
+
+export const signupResolvers: Resolvers = {
+  Mutation: {
+    setUserBasic(_p, args: Args, ctx) {
+      const { store } = ctx.services;
+      // Google identities would need the provider's verified ID token.
+      if (args.google) fail(NOT_AVAILABLE_TEXT);
+      const email = String(args.email ?? "").trim().toLowerCase();
+      if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
+      let user = userByEmail(store, email);
+      if (user?.isAuth) fail("Email already in use");
+      if (!user) {
+        user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
+        store.users.set(user.id, user);
+      }
+      completeAccount(store, user, args);
+      user.promotion = typeof args.promotion === "number" ? args.promotion : null;
+      mail(store, user, "verify");
+      return signIn(ctx, user);
+    },
+    // Completes an invited address. The id alone is not enough: the caller must
+    // also name the invited address, and accounts that exist cannot be taken over.
+    ediUserBasic(_p, args: Args, ctx) {
+      const { store } = ctx.services;
+      const user = store.users.get(String(args.id));
+      if (!user || user.isAuth || user.email.toLowerCase() !== String(args.email).trim().toLowerCase()) fail(WRONG_USER);
+      completeAccount(store, user, args);
+      return signIn(ctx, user);
+    },
+    resendEmail(_p, args: Args, ctx) {
+      const user = userByEmail(ctx.services.store, args.email);
+      if (user?.isAuth) mail(ctx.services.store, user, "verify");
+      // The same answer for every address, so accounts cannot be discovered here.
+      return true;
+    },
+    forgotPassword(_p, args: Args, ctx) {
+      const user = userByEmail(ctx.services.store, args.email);
+      if (user?.isAuth) mail(ctx.services.store, user, "reset");
+      return true;
+    },
+    updatePassword(_p, args: Args, ctx) {
+      const { store, sessions } = ctx.services;
+      const password = checkPassword(args.password);
+      const user = useSecret(store, args.email, "reset", (s) => s.token === args.token);
+      user.passwordHash = hashPassword(password);
+      // A reset signs out every other session of the account.
+      sessions.endAllOf(user.id);
+      return signIn(ctx, user);
+    },
+    removeAccount(_p, _a, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store, sessions } = ctx.services;
+      for (const team of store.teams.values()) {
+        team.userIds = team.userIds.filter((id) => id !== viewer.id);
+        team.invitedIds = team.invitedIds.filter((id) => id !== viewer.id);
+      }
+      for (const p of store.projects.values()) {
+        p.userIds = p.userIds.filter((id) => id !== viewer.id);
+        if (p.isPersonal && !p.userIds.length) p.deletedAt = now();
+      }
+      store.users.delete(viewer.id);
+      sessions.endAllOf(viewer.id);
+      clearSignInCookies(ctx);
+      return true;
+    },
+    addUserTeam(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const team = currentTeam(store, viewer);
+      const email = String(args.email ?? "").trim().toLowerCase();
+      if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
+      let user = userByEmail(store, email);
+      if (!user) {
+        user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
+        store.users.set(user.id, user);
+      }
+      if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
+      store.outbox.push({ to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${String(args.text)}` : ""}`, at: now() });
+      return team;
+    },
+    removeUserTeam(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const team = teamFor(store, String(args.team), viewer);
+      const target = String(args.user);
+      // Members leave by themselves; only the team's author removes others.
+      if (target !== viewer.id && team.authorId !== viewer.id) fail("Only the workspace owner can remove members");
+      if (target === team.authorId) fail("The workspace owner cannot be removed");
+      team.userIds = team.userIds.filter((id) => id !== target);
+      team.invitedIds = team.invitedIds.filter((id) => id !== target);
+      for (const p of store.projects.values()) if (p.teamId === team.id) p.userIds = p.userIds.filter((id) => id !== target);
+      return team;
+    },
+  },
+  Query: {
+    getUserBasic(_p, args: Args, ctx) {
+      const user = ctx.services.store.users.get(String(args.id));
+      // Only invited addresses answer, for the sign-up page of an invitation link.
+      if (!user || user.isAuth) fail(WRONG_USER);
+      return user;
+    },
+    verifyAccount(_p, args: Args, ctx) {
+      const user = useSecret(ctx.services.store, args.email, "verify", (s) => s.token === args.token);
+      user.logged = true;
+      return signIn(ctx, user);
+    },
+    verifyAccountCode(_p, args: Args, ctx) {
+      const user = useSecret(ctx.services.store, args.email, "verify", (s) => s.code === args.code);
+      user.logged = true;
+      return signIn(ctx, user);
+    },
+  },
+};

@@ -1,0 +1,169 @@
+import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.js";
+import { type Ctx, fail, requireViewer } from "../context.js";
+import { addProject, makeUser, newId, now, type Project, type StateProject, statesOf, type Store, type User } from "../store.js";
+import type { Resolvers } from "./types.js";
+
+type Args = Record<string, unknown>;
+
+export function publishProject(ctx: Ctx, project: Project, formerMembers: string[] = []): void {
+  const { store } = ctx.services;
+  ctx.services.events.publish({
+    field: "subProject",
+    payload: project,
+    originSessionId: ctx.session?.id ?? null,
+    // Members who were just removed hear of it once, so their client can drop the space.
+    canSee: (userId) => (project.deletedAt ? project.userIds.includes(userId) : canSeeProject(store, project, userId)) || formerMembers.includes(userId),
+  });
+}
+
+// Members by id must already belong to the team; members by e-mail join the team as
+// invited addresses until they sign up.
+function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: unknown): string[] {
+  const team = store.teams.get(teamId)!;
+  const out: string[] = [];
+  for (const id of Array.isArray(ids) ? ids : []) {
+    if (typeof id === "string" && (team.userIds.includes(id) || team.invitedIds.includes(id))) out.push(id);
+  }
+  for (const entry of Array.isArray(newusers) ? newusers : []) {
+    const email = String((entry as { email?: unknown })?.email ?? "").trim().toLowerCase();
+    if (!email) continue;
+    let user = [...store.users.values()].find((u) => u.email.toLowerCase() === email);
+    if (!user) {
+      user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
+      store.users.set(user.id, user);
+    }
+    if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
+    out.push(user.id);
+  }
+  return [...new Set(out)];
+}
+
+function stateFor(store: Store, id: string, user: User): StateProject {
+  const state = store.states.get(id);
+  if (!state || !canSeeProject(store, store.projects.get(state.projectId), user.id)) fail(WRONG_STATE);
+  return state;
+}
+
+export const spaceResolvers: Resolvers = {
+  Query: {
+    getProjects(_p, _a, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const team = currentTeam(store, viewer);
+      return [...store.projects.values()]
+        .filter((p) => p.teamId === team.id && canSeeProject(store, p, viewer.id))
+        .sort((a, b) => a.position - b.position);
+    },
+    getProjectBasic(_p, args: Args, ctx) {
+      return projectFor(ctx.services.store, String(args.id), requireViewer(ctx));
+    },
+    getStatesProject(_p, args: Args, ctx) {
+      const project = projectFor(ctx.services.store, args.project as string | null, requireViewer(ctx));
+      return statesOf(ctx.services.store, project.id);
+    },
+  },
+  Mutation: {
+    setProject(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const team = currentTeam(store, viewer);
+      const members = resolveMembers(store, team.id, args.users, args.newusers);
+      const project = addProject(store, {
+        teamId: team.id,
+        name: String(args.name),
+        userIds: [viewer.id, ...members.filter((id) => id !== viewer.id)],
+        description: (args.description as string) ?? null,
+        logo: (args.logo as string) ?? null,
+        ...(typeof args.color === "string" ? { color: args.color } : {}),
+      });
+      publishProject(ctx, project);
+      return project;
+    },
+    ediProject(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const project = projectFor(store, String(args.id), viewer);
+      const before = [...project.userIds];
+      if (typeof args.name === "string") project.name = args.name;
+      if (args.description !== undefined) project.description = (args.description as string) ?? null;
+      if (args.logo !== undefined) project.logo = (args.logo as string) ?? null;
+      if (Array.isArray(args.users) || Array.isArray(args.newusers)) {
+        const ids = Array.isArray(args.users) ? args.users : project.userIds;
+        const members = resolveMembers(store, project.teamId, ids, args.newusers);
+        // A personal space keeps its one owner.
+        if (!project.isPersonal) project.userIds = members.length ? members : project.userIds;
+      }
+      project.updated = now();
+      publishProject(ctx, project, before.filter((id) => !project.userIds.includes(id)));
+      return project;
+    },
+    delProject(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const project = projectFor(ctx.services.store, String(args.project), viewer);
+      if (project.isPersonal) fail("The personal space cannot be deleted");
+      project.deletedAt = now();
+      publishProject(ctx, project);
+      return project;
+    },
+    updateSpacePosition(_p, args: Args, ctx) {
+      const project = projectFor(ctx.services.store, String(args.project), requireViewer(ctx));
+      project.position = Number(args.position);
+      publishProject(ctx, project);
+      return true;
+    },
+    createState(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const project = projectFor(store, args.project as string | null, viewer);
+      const existing = statesOf(store, project.id);
+      const state: StateProject = {
+        id: newId(),
+        projectId: project.id,
+        value: String(args.value ?? "New state"),
+        icon: 0,
+        position: typeof args.position === "number" ? args.position : existing.length,
+      };
+      store.states.set(state.id, state);
+      return state;
+    },
+    updateState(_p, args: Args, ctx) {
+      const state = stateFor(ctx.services.store, String(args.state), requireViewer(ctx));
+      if (typeof args.value === "string") state.value = args.value;
+      if (typeof args.icon === "number") state.icon = args.icon;
+      if (typeof args.position === "number") state.position = args.position;
+      return state;
+    },
+    updateStates(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const ids = Array.isArray(args.ids) ? args.ids : [];
+      const positions = Array.isArray(args.positions) ? args.positions : [];
+      if (ids.length !== positions.length) fail("ids and positions differ in length");
+      // Check every state before moving any, so a foreign id changes nothing.
+      const states = ids.map((id) => stateFor(ctx.services.store, String(id), viewer));
+      states.forEach((s, i) => (s.position = Number(positions[i])));
+      return true;
+    },
+    deleteState(_p, args: Args, ctx) {
+      const { store } = ctx.services;
+      const state = stateFor(store, String(args.state), requireViewer(ctx));
+      const rest = statesOf(store, state.projectId).filter((s) => s.id !== state.id);
+      if (!rest.length) fail("A space keeps at least one state");
+      // Tasks of the removed column move to the first remaining one instead of vanishing.
+      for (const t of store.tasks.values()) if (t.stateId === state.id) t.stateId = rest[0]!.id;
+      store.states.delete(state.id);
+      return state;
+    },
+  },
+  Subscription: {
+    subProject: {
+      subscribe(_p, _a, ctx) {
+        const viewer = requireViewer(ctx);
+        return ctx.services.events.subscribe({ field: "subProject", userId: viewer.id, sessionId: ctx.session!.id });
+      },
+    },
+  },
+  Project: {
+    users: (p: Project, _a, ctx) => p.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    unread: () => 0,
+  },
+};

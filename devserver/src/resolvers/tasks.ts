@@ -1,0 +1,288 @@
+import {
+  canSeeProject,
+  CLIENT_ID,
+  ID_TAKEN,
+  isTeamMember,
+  personalProject,
+  projectFor,
+  tagFor,
+  taskFor,
+  teamFor,
+  WRONG_PROJECT,
+  WRONG_STATE,
+  WRONG_TAG,
+  WRONG_TASK,
+} from "../access.js";
+import { type Ctx, fail, requireViewer } from "../context.js";
+import { dueBucket } from "../due.js";
+import { addTask, type Length, now, type Project, statesOf, type Store, type Tag, type Task, type User } from "../store.js";
+import type { Resolvers } from "./types.js";
+
+type Args = Record<string, unknown>;
+
+export const PAGE_SIZE = 20;
+export const COLUMN_PAGE_SIZE = 10;
+const MAX_PAGE = 200;
+
+export function publishTask(ctx: Ctx, task: Task, formerMembers: string[] = []): void {
+  const { store } = ctx.services;
+  const project = store.projects.get(task.projectId);
+  const team = project && store.teams.get(project.teamId);
+  ctx.services.events.publish({
+    field: "subTask",
+    payload: task,
+    originSessionId: ctx.session?.id ?? null,
+    // Deleted tasks are still announced to the space's members, so that their
+    // clients take them out of every list.
+    canSee: (userId) =>
+      (!!project && !project.deletedAt && project.userIds.includes(userId) && isTeamMember(team, userId)) || formerMembers.includes(userId),
+  });
+}
+
+function sameSet(a: string[], b: string[]): boolean {
+  const sb = new Set(b);
+  return a.length === b.length && a.every((x) => sb.has(x));
+}
+
+function idList(value: unknown): string[] {
+  return Array.isArray(value) ? [...new Set(value.filter((v): v is string => typeof v === "string"))] : [];
+}
+
+// Every reference a task write names must lie inside the task's space.
+function checkRefs(store: Store, project: Project, args: Args, user: User): Partial<Task> {
+  const out: Partial<Task> = {};
+  if (args.stateProject != null) {
+    const state = store.states.get(String(args.stateProject));
+    if (!state || state.projectId !== project.id) fail(WRONG_STATE);
+    out.stateId = state.id;
+  }
+  if (args.users != null) {
+    const users = idList(args.users);
+    if (users.some((id) => !project.userIds.includes(id))) fail("Wrong User");
+    out.userIds = users;
+  }
+  const ownTag = (id: string, sprint: boolean): Tag => {
+    const tag = tagFor(store, id, user);
+    if (tag.projectId !== project.id || tag.isSprint !== sprint) fail(WRONG_TAG);
+    return tag;
+  };
+  if (args.tags != null) out.tagIds = idList(args.tags).map((id) => ownTag(id, false).id);
+  if (args.sprint !== undefined) out.sprintId = args.sprint === null ? null : ownTag(String(args.sprint), true).id;
+  if (args.parentTask !== undefined) {
+    if (args.parentTask === null) out.parentTaskId = null;
+    else {
+      const parent = taskFor(store, String(args.parentTask), user);
+      if (parent.projectId !== project.id) fail(WRONG_TASK);
+      out.parentTaskId = parent.id;
+    }
+  }
+  for (const key of ["name", "color", "logo", "cover", "recurrentFrequency"] as const) {
+    if (args[key] !== undefined) (out as Record<string, unknown>)[key] = args[key];
+  }
+  for (const key of ["positionSection", "positionAsignee", "positionDuedate"] as const) {
+    if (typeof args[key] === "number") out[key] = args[key] as number;
+  }
+  if (args.priority !== undefined) out.priority = args.priority as number | null;
+  if (args.recurrentAmount !== undefined) out.recurrentAmount = args.recurrentAmount as number | null;
+  if (args.deadline !== undefined) out.deadline = args.deadline === null ? null : new Date(String(args.deadline)).toISOString();
+  if (args.length !== undefined) out.length = (args.length as Length | null) ?? null;
+  return out;
+}
+
+// Completion follows the state: the last column of a space is its done column.
+function applyCompletion(store: Store, task: Task): void {
+  const states = statesOf(store, task.projectId);
+  const done = states[states.length - 1];
+  if (done && task.stateId === done.id) task.completedAt ??= now();
+  else task.completedAt = null;
+}
+
+function matches(task: Task, args: Args, user: User, at: Date): boolean {
+  if (task.deletedAt || task.isTemplate) return false;
+  if (args.stateProject && task.stateId !== args.stateProject) return false;
+  if (Array.isArray(args.assignees) && !sameSet(task.userIds, idList(args.assignees))) return false;
+  if (typeof args.name === "string" && args.name && !task.name.toLowerCase().includes(args.name.toLowerCase())) return false;
+  if (args.onlyChat && !task.lastMessage) return false;
+  if (typeof args.duedate === "string" && args.duedate) {
+    if (args.duedate === "recently") return task.authorId === user.id || task.userIds.includes(user.id) || task.followerIds.includes(user.id);
+    if (dueBucket(task.deadline, at) !== args.duedate) return false;
+  }
+  return true;
+}
+
+export const taskResolvers: Resolvers = {
+  Query: {
+    getTasksNew(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      let projects: Project[];
+      if (args.project) projects = [projectFor(store, String(args.project), viewer)];
+      else projects = [...store.projects.values()].filter((p) => p.teamId === viewer.teamId && canSeeProject(store, p, viewer.id));
+      const ids = new Set(projects.map((p) => p.id));
+      const at = new Date();
+      const rows = [...store.tasks.values()]
+        .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
+        .sort(args.duedate === "recently"
+          ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
+          : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode);
+      const fallback = args.stateProject ? COLUMN_PAGE_SIZE : PAGE_SIZE;
+      const first = Math.min(typeof args.first === "number" && args.first > 0 ? args.first : fallback, MAX_PAGE);
+      const skip = typeof args.skip === "number" && args.skip > 0 ? args.skip : 0;
+      return rows.slice(skip, skip + first);
+    },
+    getTask(_p, args: Args, ctx) {
+      return taskFor(ctx.services.store, String(args.id), requireViewer(ctx));
+    },
+  },
+  Mutation: {
+    setTask(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const project = args.project ? projectFor(store, String(args.project), viewer) : personalProject(store, viewer);
+      const fields = checkRefs(store, project, args, viewer);
+      if (args.id != null) {
+        const id = String(args.id);
+        if (!CLIENT_ID.test(id)) fail("Invalid id");
+        const existing = store.tasks.get(id);
+        if (existing) {
+          // A repeated create of one's own task is an upsert; anyone else's id is refused.
+          if (existing.authorId !== viewer.id || existing.projectId !== project.id || existing.deletedAt) fail(ID_TAKEN);
+          Object.assign(existing, fields, { updatedAt: now() });
+          applyCompletion(store, existing);
+          publishTask(ctx, existing);
+          return existing;
+        }
+      }
+      const task = addTask(store, {
+        ...(args.id != null ? { id: String(args.id) } : {}),
+        ...fields,
+        projectId: project.id,
+        authorId: viewer.id,
+        name: String(args.name),
+        isTemplate: args.isTemplate === true,
+        fileIds: idList(args.files),
+        length: (args.length as Length | null) ?? { hours: 0, days: 0, weeks: 0 },
+      });
+      applyCompletion(store, task);
+      publishTask(ctx, task);
+      return task;
+    },
+    ediTask(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const task = taskFor(store, String(args.id), viewer);
+      const from = store.projects.get(task.projectId)!;
+      let target = from;
+      if (args.newproject != null && args.newproject !== task.projectId) {
+        target = projectFor(store, String(args.newproject), viewer);
+        if (target.teamId !== from.teamId) fail(WRONG_PROJECT);
+      }
+      const fields = checkRefs(store, target, args, viewer);
+      if (target !== from) {
+        // Columns, tags and assignees belong to a space; what the new space lacks is dropped.
+        fields.stateId ??= statesOf(store, target.id)[0]?.id ?? null;
+        fields.tagIds ??= [];
+        fields.sprintId ??= null;
+        fields.userIds = (fields.userIds ?? task.userIds).filter((id) => target.userIds.includes(id));
+        fields.parentTaskId ??= null;
+        fields.projectId = target.id;
+      }
+      Object.assign(task, fields, { updatedAt: now() });
+      applyCompletion(store, task);
+      publishTask(ctx, task, target === from ? [] : from.userIds.filter((id) => !target.userIds.includes(id)));
+      return task;
+    },
+    duplicateTask(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const source = taskFor(store, String(args.task), viewer);
+      if (args.id != null && (store.tasks.has(String(args.id)) || !CLIENT_ID.test(String(args.id)))) fail(ID_TAKEN);
+      const { id: _drop, idCode: _code, ...rest } = source;
+      const copy = addTask(store, {
+        ...rest,
+        ...(args.id != null ? { id: String(args.id) } : {}),
+        authorId: viewer.id,
+        name: source.name,
+        userIds: [...source.userIds],
+        tagIds: [...source.tagIds],
+        followerIds: [],
+        createdAt: now(),
+        updatedAt: now(),
+        // Just after its source in every grouping.
+        positionSection: source.positionSection + 0.5,
+        positionDuedate: source.positionDuedate + 0.5,
+        positionAsignee: source.positionAsignee + 0.5,
+      });
+      publishTask(ctx, copy);
+      return copy;
+    },
+    delTask(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const task = taskFor(store, String(args.task), viewer);
+      const at = now();
+      task.deletedAt = at;
+      task.updatedAt = at;
+      publishTask(ctx, task);
+      for (const sub of store.tasks.values()) {
+        if (sub.parentTaskId !== task.id || sub.deletedAt) continue;
+        if (args.delSubtasks) sub.deletedAt = at;
+        else sub.parentTaskId = null;
+        sub.updatedAt = at;
+        publishTask(ctx, sub);
+      }
+      return task;
+    },
+    followTask(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const task = taskFor(ctx.services.store, String(args.task), viewer);
+      if (!task.followerIds.includes(viewer.id)) task.followerIds.push(viewer.id);
+      publishTask(ctx, task);
+      return task;
+    },
+    unfollowTask(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const task = taskFor(ctx.services.store, String(args.task), viewer);
+      task.followerIds = task.followerIds.filter((id) => id !== viewer.id);
+      publishTask(ctx, task);
+      return task;
+    },
+    updateSubtaskPosition(_p, args: Args, ctx) {
+      const task = taskFor(ctx.services.store, String(args.task), requireViewer(ctx));
+      task.userPosition = Number(args.position);
+      task.updatedAt = now();
+      publishTask(ctx, task);
+      return true;
+    },
+  },
+  Subscription: {
+    subTask: {
+      subscribe(_p, args: Args, ctx) {
+        const viewer = requireViewer(ctx);
+        const team = teamFor(ctx.services.store, String(args.team), viewer);
+        const { store } = ctx.services;
+        return ctx.services.events.subscribe({
+          field: "subTask",
+          userId: viewer.id,
+          sessionId: ctx.session!.id,
+          accepts: (e) => store.projects.get((e.payload as Task).projectId)?.teamId === team.id,
+        });
+      },
+    },
+  },
+  Task: {
+    stateProject: (t: Task, _a, ctx) => (t.stateId ? ctx.services.store.states.get(t.stateId) ?? null : null),
+    project: (t: Task, _a, ctx) => ctx.services.store.projects.get(t.projectId) ?? null,
+    sprint: (t: Task, _a, ctx) => (t.sprintId ? ctx.services.store.tags.get(t.sprintId) ?? null : null),
+    tags: (t: Task, _a, ctx) => t.tagIds.map((id) => ctx.services.store.tags.get(id)).filter((g) => g && !g.deletedAt),
+    parentTask: (t: Task, _a, ctx) => (t.parentTaskId ? ctx.services.store.tasks.get(t.parentTaskId) ?? null : null),
+    subtasks: (t: Task, _a, ctx) => [...ctx.services.store.tasks.values()].filter((s) => s.parentTaskId === t.id && !s.deletedAt),
+    users: (t: Task, _a, ctx) => t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    followers: (t: Task, _a, ctx) => t.followerIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    author: (t: Task, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
+    files: (t: Task) => t.fileIds.map((id) => ({ id })),
+    trackingTimes: (t: Task, _a, ctx) => [...ctx.services.store.trackingTimes.values()].filter((e) => e.taskId === t.id),
+    unread: () => 0,
+    updated: (t: Task) => t.updatedAt,
+  },
+};

@@ -1,0 +1,145 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import type { DevServer } from "../src/server.js";
+import { ADA, BEN, CLEO, control, LOGIN, messages, Session, signedIn, start } from "./helpers.js";
+
+const GET_USER = `query GetUser { getUser { id email } }`;
+const REFRESH = `mutation RefreshToken { refreshToken { token } }`;
+const LOGOUT = `mutation Logout { logout }`;
+
+describe("sign-in and tokens", () => {
+  let server: DevServer;
+  before(async () => (server = await start()));
+  after(() => server.close());
+
+  test("Login sets the user cookie and the access-token cookie", async () => {
+    const s = new Session(server);
+    const r = await s.gql(LOGIN, { email: ADA, password: "halvenrod-demo" });
+    assert.deepEqual(r.errors, []);
+    assert.equal(r.data!.login.user.team.url, "demo");
+    assert.equal(s.token, r.data!.login.token);
+    const user = JSON.parse(decodeURIComponent(s.jar.get("user")!));
+    assert.equal(user.email, ADA);
+    const me = await s.gql(GET_USER);
+    assert.equal(me.data!.getUser.id, user.id);
+  });
+
+  for (const [name, email, password] of [
+    ["wrong password", ADA, "nope"],
+    ["empty password", ADA, ""],
+    ["no password", ADA, null],
+    ["unknown address", "nobody@demo.halvenrod.test", "halvenrod-demo"],
+  ] as const) {
+    test(`Login refuses a ${name} and sets no cookie`, async () => {
+      const s = new Session(server);
+      const r = await s.gql(LOGIN, { email, password });
+      assert.deepEqual(messages(r), ["Wrong email or password"]);
+      assert.deepEqual(r.setCookies, []);
+    });
+  }
+
+  for (const [name, query] of [
+    ["GetUser", GET_USER],
+    ["GetProjects", `query GetProjects { getProjects { id } }`],
+    ["GetTeam", `query GetTeam { getTeam { id } }`],
+    ["SetTask", `mutation SetTask { setTask(name: "x") { id } }`],
+  ] as const) {
+    test(`${name} without a token answers "No access token"`, async () => {
+      const r = await new Session(server).gql(query);
+      assert.deepEqual(messages(r), ["No access token"]);
+    });
+  }
+
+  test("the user cookie is never taken as identity", async () => {
+    const ada = await signedIn(server, ADA);
+    const cleo = await signedIn(server, CLEO);
+    const forged = new Session(server);
+    forged.jar.set("user", cleo.jar.get("user")!);
+    assert.deepEqual(messages(await forged.gql(GET_USER)), ["No access token"]);
+    forged.jar.set("ws-access-token", ada.token!);
+    const me = await forged.gql(GET_USER);
+    assert.equal(me.data!.getUser.email, ADA);
+  });
+
+  test("an unknown token answers \"Token expired or invalid\"", async () => {
+    const s = new Session(server);
+    s.jar.set("ws-access-token", "made-up");
+    assert.deepEqual(messages(await s.gql(GET_USER)), ["Token expired or invalid"]);
+  });
+
+  test("an expired token is refused until RefreshToken renews the cookies", async () => {
+    const s = await signedIn(server, BEN);
+    const old = s.token!;
+    const expired = await control(server, "/__test/expire-token", { token: old });
+    assert.equal(expired.body.expired, 1);
+    assert.deepEqual(messages(await s.gql(GET_USER)), ["Token expired or invalid"]);
+    const r = await s.gql(REFRESH);
+    assert.deepEqual(r.errors, []);
+    assert.notEqual(s.token, old);
+    assert.equal(r.data!.refreshToken.token, s.token);
+    assert.equal((await s.gql(GET_USER)).data!.getUser.email, BEN);
+    // The expired token stays expired.
+    const stale = new Session(server);
+    stale.jar.set("ws-access-token", old);
+    assert.deepEqual(messages(await stale.gql(GET_USER)), ["Token expired or invalid"]);
+  });
+
+  test("two refreshes at once both succeed", async () => {
+    const s = await signedIn(server, BEN);
+    await control(server, "/__test/expire-token", { token: s.token });
+    const [a, b] = await Promise.all([s.gql(REFRESH), s.gql(REFRESH)]);
+    assert.deepEqual([a.errors, b.errors], [[], []]);
+  });
+
+  test("RefreshToken without a sign-in answers \"Invalid refresh token\"", async () => {
+    const r = await new Session(server).gql(REFRESH);
+    assert.deepEqual(messages(r), ["Invalid refresh token"]);
+  });
+
+  test("Logout clears the cookies and ends the session", async () => {
+    const s = await signedIn(server, ADA);
+    const token = s.token!;
+    const refresh = s.jar.get("ws-refresh-token")!;
+    const r = await s.gql(LOGOUT);
+    assert.equal(r.data!.logout, true);
+    for (const name of ["user", "ws-access-token"]) {
+      assert.ok(r.setCookies.some((c) => c.startsWith(`${name}=;`) && /Max-Age=0/.test(c)), `${name} cleared`);
+    }
+    const after = new Session(server);
+    after.jar.set("ws-access-token", token);
+    after.jar.set("ws-refresh-token", refresh);
+    assert.deepEqual(messages(await after.gql(GET_USER)), ["Token expired or invalid"]);
+    assert.deepEqual(messages(await after.gql(REFRESH)), ["Invalid refresh token"]);
+  });
+});
+
+describe("token lifetime", () => {
+  let server: DevServer;
+  before(async () => (server = await start({ tokenTtlSeconds: 0.3 })));
+  after(() => server.close());
+
+  test("a token stops working when its lifetime is over", async () => {
+    const s = await signedIn(server, ADA);
+    assert.equal((await s.gql(GET_USER)).errors.length, 0);
+    await new Promise((r) => setTimeout(r, 400));
+    assert.deepEqual(messages(await s.gql(GET_USER)), ["Token expired or invalid"]);
+  });
+});
+
+describe("outside test mode", () => {
+  let server: DevServer;
+  before(async () => (server = await start({ testMode: false })));
+  after(() => server.close());
+
+  for (const [method, path] of [
+    ["POST", "/__test/expire-token"],
+    ["POST", "/__test/drop-sockets"],
+    ["POST", "/__test/inject-event"],
+    ["GET", "/__test/outbox"],
+  ] as const) {
+    test(`${method} ${path} does not exist`, async () => {
+      const res = await fetch(new URL(path, server.url), { method, ...(method === "POST" ? { body: "{}" } : {}) });
+      assert.equal(res.status, 404);
+    });
+  }
+});

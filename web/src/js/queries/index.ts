@@ -1,0 +1,4 @@
+export * from './fragments';
+export * from './accounts';
+export * from './users';
+export * from './teams';

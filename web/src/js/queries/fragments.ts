@@ -192,7 +192,6 @@ export const templateData = gql`
     }
   }
   ${taskListData}
-  ${taskListData}
 `;
 
 export const docData = gql`

@@ -14,3 +14,7 @@ export * from './folders';
 export * from './files';
 export * from './covers';
 export * from './search';
+export * from './privats';
+export * from './messages';
+export * from './meetingrooms';
+export * from './videocalls';

@@ -18,3 +18,8 @@ export * from './privats';
 export * from './messages';
 export * from './meetingrooms';
 export * from './videocalls';
+export * from './events';
+export * from './calendars';
+export * from './notifications';
+export * from './ai';
+export * from './github';

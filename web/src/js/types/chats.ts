@@ -24,6 +24,8 @@ export interface Reaction {
   emoji?: string;
   user?: Partial<User>;
   messageId?: ID;
+  /** The message reacted to, as subscription payloads carry it. */
+  message?: Pick<Message, 'id' | '__typename'> | null;
   createdAt?: DateValue;
 }
 

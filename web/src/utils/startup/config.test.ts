@@ -55,6 +55,18 @@ describe('readBuildConfig', () => {
       'https://cdn.example.com/files/',
     ],
     [
+      'leaves out a collaboration base set blank',
+      { VITE_COLLABORATION_BASE: '' },
+      'collaborationBase',
+      '',
+    ],
+    [
+      'leaves out a content-delivery base set blank',
+      { VITE_CDN_BASE: ' ' },
+      'contentDeliveryBase',
+      '',
+    ],
+    [
       'takes the tag-manager container',
       { VITE_TAG_MANAGER_CONTAINER: 'GTM-AB12CD3' },
       'tagManagerContainer',

@@ -4,9 +4,9 @@ export interface BuildConfig {
   readonly apiOrigin: string;
   /** WSS address of the GraphQL subscriptions, on the API's host. */
   readonly subscriptionUrl: string;
-  /** WSS base ending in "/"; the collaboration rooms live under `collaboration/`. */
+  /** WSS base ending in "/"; the collaboration rooms live under `collaboration/`. Empty: none. */
   readonly collaborationBase: string;
-  /** Base ending in "/" under which stored objects are served by their key. */
+  /** Base ending in "/" under which stored objects are served by key. Empty: none. */
   readonly contentDeliveryBase: string;
   /** Tag-manager container id; empty means no tag manager is loaded. */
   readonly tagManagerContainer: string;
@@ -29,8 +29,14 @@ function setting(value: string | undefined, fallback: string): string {
   return trimmed ? trimmed : fallback;
 }
 
+// A base that a build may leave out on purpose (the embedded build has no content-delivery
+// base): unset takes the local default, set but blank means none.
+function optionalSetting(value: string | undefined, fallback: string): string {
+  return value === undefined ? fallback : value.trim();
+}
+
 function withTrailingSlash(value: string): string {
-  return value.endsWith('/') ? value : `${value}/`;
+  return value === '' || value.endsWith('/') ? value : `${value}/`;
 }
 
 function parseWebPushConfig(raw: string | undefined): Readonly<Record<string, string>> {
@@ -58,8 +64,8 @@ export function readBuildConfig(env: BuildEnv): BuildConfig {
   return Object.freeze({
     apiOrigin: withTrailingSlash(setting(env.VITE_API_ORIGIN, DEV_HTTP)),
     subscriptionUrl: setting(env.VITE_SUBSCRIPTION_URL, DEV_WS),
-    collaborationBase: withTrailingSlash(setting(env.VITE_COLLABORATION_BASE, DEV_WS)),
-    contentDeliveryBase: withTrailingSlash(setting(env.VITE_CDN_BASE, `${DEV_HTTP}cdn/`)),
+    collaborationBase: withTrailingSlash(optionalSetting(env.VITE_COLLABORATION_BASE, DEV_WS)),
+    contentDeliveryBase: withTrailingSlash(optionalSetting(env.VITE_CDN_BASE, `${DEV_HTTP}cdn/`)),
     tagManagerContainer: setting(env.VITE_TAG_MANAGER_CONTAINER, ''),
     webPushConfig: parseWebPushConfig(env.VITE_WEB_PUSH_CONFIG),
     webPushKey: setting(env.VITE_WEB_PUSH_KEY, ''),

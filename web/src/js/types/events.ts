@@ -80,8 +80,12 @@ export interface Calendar {
   id: ID;
   selected?: boolean;
   account?: Partial<CalendarAccount>;
+  /** The linked account, under the name the wire gives it. */
+  synced?: Partial<CalendarAccount> | null;
   googleid?: string;
   title?: string;
+  /** The calendar's title, under the name the wire gives it. */
+  summary?: string;
   description?: string | null;
   backgroundColor?: string | null;
 }

@@ -1,6 +1,7 @@
 import type { DateValue, ID } from './common';
 import type { Privat } from './chats';
 import type { Project } from './projects';
+import type { OnboardingChecklist, TeamOnboarding } from './users';
 import type { Task } from './tasks';
 
 export type ChatItemKind = 'task' | 'space' | 'private' | 'ai' | 'meetingroom' | 'project';
@@ -93,4 +94,16 @@ export interface EntityInput {
   start?: number;
   end?: number;
   label?: string;
+}
+
+export type OnboardingChecklistInput = Omit<OnboardingChecklist, '__typename'>;
+
+export type TeamOnboardingInput = Omit<TeamOnboarding, '__typename' | 'createdAt' | 'updatedAt'>;
+
+/** An uploaded document attached to a profile; no screen sends one, its fields are the service's. */
+export interface FileInput {
+  name?: string;
+  type?: string;
+  size?: number;
+  location?: string;
 }

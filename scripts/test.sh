@@ -57,6 +57,45 @@ echo "== shell: real windows (Xvfb, private session bus)"
   grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon' | tee "$logs/gui.log"
 count_ctest "$logs/gui.log"
 
+echo "== web: typecheck, lint, build, unit tests"
+web="$root/web"
+# Counts one check of the web layer: a failing command is one failure.
+web_check() {
+  if (cd "$web" && "$@"); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
+# npm ci only when the modules are missing or were installed from another lock file.
+stamp="$web/node_modules/.lock-sha256"
+lock_sum=$(sha256sum "$web/package-lock.json" | cut -d' ' -f1)
+web_ready=1
+if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$lock_sum" ]; then
+  if (cd "$web" && npm ci --no-audit --no-fund); then
+    echo "$lock_sum" >"$stamp"
+  else
+    failed=$((failed + 1))
+    web_ready=0
+  fi
+fi
+if [ "$web_ready" -eq 1 ]; then
+  web_check npm run --silent typecheck
+  web_check npm run --silent lint
+  web_check npm run --silent format:check
+  web_check npm run --silent build
+  # Vitest's JSON report gives the test counts; a run that leaves none, or fails with
+  # no failed test in it, counts as one failure.
+  (cd "$web" && node_modules/.bin/vitest run --reporter=default --reporter=json \
+    --outputFile.json="$logs/vitest.json")
+  vitest_status=$?
+  if counts=$(node -e 'const r = require(process.argv[1]);
+    console.log(r.numPassedTests, r.numFailedTests)' "$logs/vitest.json" 2>/dev/null); then
+    read -r web_passed web_failed <<<"$counts"
+    passed=$((passed + web_passed))
+    failed=$((failed + web_failed))
+    [ "$vitest_status" -ne 0 ] && [ "$web_failed" -eq 0 ] && failed=$((failed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+fi
+
 echo "== devserver (typecheck and tests against loopback instances)"
 "$root/devserver/scripts/test.sh" 2>&1 | tee "$logs/devserver.log"
 count_summary "$logs/devserver.log"

@@ -1,0 +1,12 @@
+export type * from './common';
+export type * from './users';
+export type * from './projects';
+export type * from './tasks';
+export type * from './templates';
+export type * from './docs';
+export type * from './files';
+export type * from './chats';
+export type * from './events';
+export type * from './ai';
+export type * from './notifications';
+export type * from './client';

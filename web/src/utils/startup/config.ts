@@ -1,0 +1,76 @@
+/** The settings fixed when the web application is built, read from `VITE_` variables. */
+export interface BuildConfig {
+  /** HTTPS origin ending in "/": operations are posted to it and `api/...` paths appended. */
+  readonly apiOrigin: string;
+  /** WSS address of the GraphQL subscriptions, on the API's host. */
+  readonly subscriptionUrl: string;
+  /** WSS base ending in "/"; the collaboration rooms live under `collaboration/`. Empty: none. */
+  readonly collaborationBase: string;
+  /** Base ending in "/" under which stored objects are served by key. Empty: none. */
+  readonly contentDeliveryBase: string;
+  /** Tag-manager container id; empty means no tag manager is loaded. */
+  readonly tagManagerContainer: string;
+  /** Web configuration of the push messaging service (project, application, API key). */
+  readonly webPushConfig: Readonly<Record<string, string>>;
+  /** Public application-server key of the Web Push protocol (VAPID), base64url. */
+  readonly webPushKey: string;
+  readonly appVersion: string;
+}
+
+export type BuildEnv = Partial<Record<keyof ImportMetaEnv, string | undefined>>;
+
+// Local defaults point at the development service, so a plain `vite` or `vite build`
+// talks to it without any environment.
+const DEV_HTTP = 'https://localhost:3000/';
+const DEV_WS = 'wss://localhost:3000/';
+
+function setting(value: string | undefined, fallback: string): string {
+  const trimmed = value?.trim();
+  return trimmed ? trimmed : fallback;
+}
+
+// A base that a build may leave out on purpose (the embedded build has no content-delivery
+// base): unset takes the local default, set but blank means none.
+function optionalSetting(value: string | undefined, fallback: string): string {
+  return value === undefined ? fallback : value.trim();
+}
+
+function withTrailingSlash(value: string): string {
+  return value === '' || value.endsWith('/') ? value : `${value}/`;
+}
+
+function parseWebPushConfig(raw: string | undefined): Readonly<Record<string, string>> {
+  const text = raw?.trim();
+  if (!text) return Object.freeze({});
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(text);
+  } catch {
+    throw new Error('VITE_WEB_PUSH_CONFIG is not valid JSON');
+  }
+  if (typeof parsed !== 'object' || parsed === null || Array.isArray(parsed)) {
+    throw new Error('VITE_WEB_PUSH_CONFIG must be a JSON object');
+  }
+  const entries = Object.entries(parsed as Record<string, unknown>);
+  for (const [key, value] of entries) {
+    if (typeof value !== 'string') {
+      throw new Error(`VITE_WEB_PUSH_CONFIG.${key} must be a string`);
+    }
+  }
+  return Object.freeze(Object.fromEntries(entries) as Record<string, string>);
+}
+
+export function readBuildConfig(env: BuildEnv): BuildConfig {
+  return Object.freeze({
+    apiOrigin: withTrailingSlash(setting(env.VITE_API_ORIGIN, DEV_HTTP)),
+    subscriptionUrl: setting(env.VITE_SUBSCRIPTION_URL, DEV_WS),
+    collaborationBase: withTrailingSlash(optionalSetting(env.VITE_COLLABORATION_BASE, DEV_WS)),
+    contentDeliveryBase: withTrailingSlash(optionalSetting(env.VITE_CDN_BASE, `${DEV_HTTP}cdn/`)),
+    tagManagerContainer: setting(env.VITE_TAG_MANAGER_CONTAINER, ''),
+    webPushConfig: parseWebPushConfig(env.VITE_WEB_PUSH_CONFIG),
+    webPushKey: setting(env.VITE_WEB_PUSH_KEY, ''),
+    appVersion: setting(env.VITE_APP_VERSION, '1.0.0'),
+  });
+}
+
+export const buildConfig: BuildConfig = readBuildConfig(import.meta.env);

@@ -1,0 +1,16 @@
+/// <reference types="vite/client" />
+
+interface ImportMetaEnv {
+  readonly VITE_API_ORIGIN?: string;
+  readonly VITE_SUBSCRIPTION_URL?: string;
+  readonly VITE_COLLABORATION_BASE?: string;
+  readonly VITE_CDN_BASE?: string;
+  readonly VITE_TAG_MANAGER_CONTAINER?: string;
+  readonly VITE_WEB_PUSH_CONFIG?: string;
+  readonly VITE_WEB_PUSH_KEY?: string;
+  readonly VITE_APP_VERSION?: string;
+}
+
+interface ImportMeta {
+  readonly env: ImportMetaEnv;
+}

@@ -1,43 +1,200 @@
 import assert from "node:assert/strict";
+import { register } from "node:module";
 import { describe, test } from "node:test";
-import { type DocumentNode, Kind, type OperationDefinitionNode, parse, validate, visit } from "graphql";
+import { type DocumentNode, Kind, type OperationDefinitionNode, parse, print, validate } from "graphql";
 import { buildServiceSchema } from "../src/schema.js";
-import { FRAGMENTS, OPERATIONS } from "./client-operations.js";
+
+// The web's catalogue imports gql from @apollo/client, whose package root is CommonJS
+// without named exports under Node; its ESM core build carries the same gql.
+const hook = `export async function resolve(specifier, context, next) {
+  return next(specifier === "@apollo/client" ? "@apollo/client/core/index.js" : specifier, context);
+}`;
+register(`data:text/javascript,${encodeURIComponent(hook)}`);
+// A computed path keeps the web's sources out of this package's typecheck.
+const CATALOGUE = new URL("../../web/src/js/queries/index.ts", import.meta.url).href;
+const catalogue = (await import(CATALOGUE)) as Record<string, DocumentNode>;
+
+// Operation names are fixed per constant and not derived from it, so they are pinned
+// here: constant, then kind, operation name and root field.
+const EXPECTED: Record<string, string> = {
+  LOGIN: "mutation Login login",
+  LOGOUT: "mutation Logout logout",
+  REFRESH_TOKEN: "mutation RefreshToken refreshToken",
+  SET_USER_BASIC: "mutation SetUserBasic setUserBasic",
+  EDI_USER_BASIC: "mutation EdiUserBasic ediUserBasic",
+  GET_USER_BASIC: "query GetUserBasic getUserBasic",
+  CHECK_EMAIL: "query CheckEmailMutation checkEmail",
+  VERIFY_ACCOUNT: "query VerifyAccount verifyAccount",
+  VERIFY_ACCOUNT_CODE: "query VerifyAccountCode verifyAccountCode",
+  RESEND_EMAIL: "mutation ResendEmail resendEmail",
+  FORGOT_PASSWORD: "mutation ForgotPassword forgotPassword",
+  UPDATE_PASSWORD: "mutation UpdatePassword updatePassword",
+  SET_IDBROWSER: "mutation SetIdbrowser setIdbrowser",
+  REMOVE_ACCOUNT: "mutation RemoveAccount removeAccount",
+  GET_USER: "query GetUser getUser",
+  EDI_USER: "mutation EdiUser ediUser",
+  EDI_USER_LANGUAGE: "mutation EdiUserLanguage ediUserLanguage",
+  SET_SETTING: "mutation SetSetting setSetting",
+  GET_USERS: "query GetUsers getUsers",
+  SUB_USER: "subscription SubUser subUser",
+  GET_TEAM: "query GetTeam getTeam",
+  GET_TEAMS: "query GetTeams getTeams",
+  SET_TEAM: "mutation SetTeam setTeam",
+  UPDATE_TEAM: "mutation UpdateTeam updateTeam",
+  ADD_USER_TEAM: "mutation AddUserTeam addUserTeam",
+  REMOVE_USER_TEAM: "mutation RemoveUserTeam removeUserTeam",
+  LEAVE_TEAM: "mutation LeaveTeam leaveTeam",
+  CONFIGURE_WORKSPACE: "mutation ConfigureWorkspace configureWorkspace",
+  GET_TEAM_DATA: "query GetTeamData getTeamData",
+  SUB_TEAM: "subscription SubTeam subTeam",
+  GET_PROJECTS: "query GetProjects getProjects",
+  SET_PROJECT: "mutation SetProject setProject",
+  EDI_PROJECT: "mutation EdiProject ediProject",
+  DEL_PROJECT: "mutation DelProject delProject",
+  UPDATE_SPACE_POSITION: "mutation UpdateSpacePosition updateSpacePosition",
+  JOIN_PROJECT: "mutation JoinProject joinProject",
+  GET_PROJECT_BASIC: "query GetProjectBasic getProjectBasic",
+  SUB_PROJECT: "subscription SubProject subProject",
+  GET_STATES_PROJECT: "query GetStatesProject getStatesProject",
+  CREATE_STATE: "mutation CreateState createState",
+  UPDATE_STATE: "mutation UpdateState updateState",
+  UPDATE_STATES: "mutation UpdateStates updateStates",
+  DELETE_STATE: "mutation DeleteState deleteState",
+  GET_TASKS: "query GetTasksNew getTasksNew",
+  GET_TASKS_CHAT: "query GetTasksChat getTasksNew",
+  GET_TASK: "query GetTask getTask",
+  SET_TASK: "mutation SetTask setTask",
+  EDI_TASK: "mutation EdiTask ediTask",
+  DUPLICATE_TASK: "mutation DuplicateTask duplicateTask",
+  DEL_TASK: "mutation DelTask delTask",
+  FOLLOW_TASK: "mutation FollowTask followTask",
+  UNFOLLOW_TASK: "mutation UnfollowTask unfollowTask",
+  UPDATE_SUBTASK_POSITION: "mutation UpdateSubtaskPosition updateSubtaskPosition",
+  ADD_TIME_ENTRY: "mutation AddTimeEntry addTimeEntry",
+  REMOVE_TIME_ENTRY: "mutation RemoveTimeEntry removeTimeEntry",
+  LINK_GITHUB_PR: "mutation LinkGithubPR linkGithubPR",
+  LINK_TASK_RESOURCE: "mutation LinkTaskResource linkTaskResource",
+  UNLINK_TASK_RESOURCE: "mutation UnlinkTaskResource unlinkTaskResource",
+  SUB_TASK: "subscription SubTask subTask",
+  GET_TAGS: "query GetTags getTags",
+  SET_TAG: "mutation SetTag setTag",
+  EDI_TAG: "mutation EdiTag ediTag",
+  DEL_TAG: "mutation delTag delTag",
+  GET_TEMPLATES: "query GetTemplates getTemplates",
+  SET_TEMPLATE: "mutation SetTemplate setTemplate",
+  EDI_TEMPLATE: "mutation EdiTemplate ediTemplate",
+  DEL_TEMPLATE: "mutation DelTemplate delTemplate",
+  GET_DELETED_ITEMS: "query GetDeletedItems getDeletedItems",
+  RESTORE_DELETED_ITEM: "mutation RestoreDeletedItem restoreDeletedItem",
+  PURGE_DELETED_ITEM: "mutation PurgeDeletedItem purgeDeletedItem",
+  GET_REPORT: "query GetReport getReport",
+  GET_WALLS: "query GetWalls getWalls",
+  GET_WALL: "query GetWall getWall",
+  GET_WALL_PUBLIC: "query GetWorkspace getWorkspace",
+  SET_WORKSPACE: "mutation SetWorkspace setWorkspace",
+  EDI_WALL: "mutation UpdateWall updateWall",
+  DUPLICATE_WORKSPACE: "mutation DuplicateWorkspace duplicateWorkspace",
+  DEL_WORKSPACE: "mutation DelWorkspace delWorkspace",
+  SUB_DOC: "subscription SubDoc subDoc",
+  GET_DOCUMENT_VERSIONS: "query GetDocumentVersions getDocumentVersions",
+  GET_DOCUMENT_VERSION: "query GetDocumentVersion getDocumentVersion",
+  SET_DOCUMENT_VERSION: "mutation SetDocumentVersion setDocumentVersion",
+  GET_FOLDERS: "query GetFolders getFolders",
+  GET_FOLDER: "query GetFolder getFolder",
+  SET_FOLDER: "mutation SetFolder setFolder",
+  EDI_FOLDER: "mutation EdiFolder ediFolder",
+  DEL_FOLDER: "mutation DelFolder delFolder",
+  SUB_FOLDER: "subscription SubFolder subFolder",
+  GET_FILES: "query GetFiles getFiles",
+  GET_FILE: "query GetFile getFile",
+  SIGNED_UPLOAD_URL_QUERY: "query SignedUploadURL signedUploadURL",
+  SET_FILE: "mutation SetFile setFile",
+  EDI_FILE: "mutation EdiFile ediFile",
+  DEL_FILE: "mutation DelFileMutation delFile",
+  SIGNED_DOWNLOAD_PUBLIC_URL_QUERY: "query SignedDownloadPublicURL signedDownloadPublicURL",
+  SIGNED_DOWNLOAD_PUBLIC_URL_DOC: "query SignedDownloadPublicURLDoc signedDownloadPublicURLDoc",
+  SUB_FILE: "subscription SubFile subFile",
+  PICS_QUERY: "query SuggestPics suggestPics",
+  UPLOAD_PUBLIC_FILE: "mutation UploadPublicFile uploadPublicFile",
+  GET_RECENT_ACTIVITY: "query GetRecentActivity getRecentActivity",
+  GET_SEARCH: "query GetSearch getSearch",
+  GET_PRIVATS: "query GetPrivats getPrivats",
+  SET_PRIVAT: "mutation SetPrivat setPrivat",
+  SUB_PRIVAT: "subscription SubPrivat subPrivat",
+  LAST_VIEWED: "mutation LastViewed lastViewed",
+  GET_MESSAGES: "query GetMessages getMessages",
+  SET_MESSAGE: "mutation SetMessage setMessage",
+  EDI_MESSAGE: "mutation EdiMessage ediMessage",
+  DEL_MESSAGE: "mutation DelMessage delMessage",
+  SUB_MESSAGE: "subscription SubMessage subMessage",
+  SET_REACTION: "mutation SetReaction setReaction",
+  DEL_REACTION: "mutation DelReaction delReaction",
+  SUB_REACTION: "subscription SubReaction subReaction",
+  GET_MEETINGROOMS: "query GetMeetingrooms getMeetingrooms",
+  GET_MEETINGROOM: "query GetMeetingroom getMeetingroom",
+  INITIATE_MEETINGROOM: "mutation InitiateMeetingroom initiateMeetingroom",
+  GET_INVITED: "query GetInvited getInvited",
+  SET_INVITED: "mutation SetInvited setInvited",
+  EDI_INVITED: "mutation EdiInvited ediInvited",
+  SUB_INVITED: "subscription SubInvited subInvited",
+  GET_VIDEOCALLS: "query GetVideocalls getVideocalls",
+  JOIN_VIDEOCALL: "mutation JoinVideocall joinVideocall",
+  UPDATE_VIDEOCALL: "mutation UpdateVideocall updateVideocall",
+  LEAVE_VIDEOCALL: "mutation LeaveVideocall leaveVideocall",
+  SUB_VIDEOCALL: "subscription SubVideocall subVideocall",
+  GET_EVENTS: "query GetEvents getEvents",
+  GET_EVENT: "query GetEvent getEvent",
+  SET_EVENT: "mutation SetEvent setEvent",
+  EDI_EVENT: "mutation ediEvent ediEvent",
+  DEL_EVENT: "mutation DelEvent delEvent",
+  SUB_EVENT: "subscription SubEvent subEvent",
+  GET_EVENTS_TASKS: "query GetEventsTasks getEventsTasks",
+  GET_EVENTS_CALENDAR: "query GetEventsCalendar getEventsCalendar",
+  GET_CALENDAR_ACCOUNTS: "query GetCalendarAccounts getCalendarAccounts",
+  GET_CALENDARS: "query GetCalendars getCalendars",
+  SELECT_CALENDAR: "mutation SelectCalendar selectCalendar",
+  SET_FEATURE_CALENDAR: "mutation SyncFeatureCalendar syncFeatureCalendar",
+  REMOVE_CALENDAR_ACCOUNT: "mutation RemoveCalendarAccount removeCalendarAccount",
+  GET_NOTIFICATIONS: "query GetNotifications getNotifications",
+  SUB_NOTIFICATION: "subscription SubNotification subNotification",
+  READ_NOTIFICATION: "mutation ReadNotifications readNotifications",
+  MARK_NOTIFICATION: "mutation MarkNotification markNotification",
+  GET_AI_CONVERSATIONS: "query GetAiConversations getAiConversations",
+  SET_AI_CONVERSATION: "mutation SetAiConversation setAiConversation",
+  DEL_AI_CONVERSATION: "mutation DelAiConversation delAiConversation",
+  GET_AI_MESSAGES: "query GetAiMessages getAiMessages",
+  SET_AI_MESSAGE: "mutation SetAiMessage setAiMessage",
+  GET_REPORTS: "query GetReports getReports",
+  GET_GITHUB_INSTALLATIONS: "query GetGithubInstallations getGithubInstallations",
+  UPDATE_GITHUB_SYNC_SETTINGS: "mutation UpdateGithubInstallationSettings updateGithubInstallationSettings",
+  DISCONNECT_GITHUB_INSTALLATION: "mutation DisconnectGithubInstallation disconnectGithubInstallation",
+  SUB_GITHUB_INSTALLATION: "subscription SubGithubInstallation subGithubInstallation",};
 
 const { schema } = buildServiceSchema();
-const fragments = new Map(parse(FRAGMENTS).definitions.map((d) => [(d as { name: { value: string } }).name.value, d]));
+const operations = Object.entries(catalogue).filter(([name]) => /^[A-Z][A-Z0-9_]*$/.test(name));
 
-// An operation document carries only the fragments it spreads, as the client sends it.
-function withFragments(text: string): DocumentNode {
-  const doc = parse(text);
-  const needed = new Set<string>();
-  const walk = (node: unknown) =>
-    visit(node as DocumentNode, {
-      FragmentSpread(spread) {
-        if (needed.has(spread.name.value)) return;
-        needed.add(spread.name.value);
-        walk(fragments.get(spread.name.value));
-      },
-    });
-  walk(doc);
-  return { ...doc, definitions: [...doc.definitions, ...[...needed].map((n) => fragments.get(n)!)] } as DocumentNode;
-}
+describe("the web catalogue against schema.graphql", () => {
+  test("the catalogue exports exactly the pinned operations", () => {
+    assert.deepEqual(operations.map(([name]) => name).sort(), Object.keys(EXPECTED).sort());
+  });
 
-describe("the client's operations against schema.graphql", () => {
-  for (const [name, kind, root, text] of OPERATIONS) {
-    test(`${name} is a ${kind} on ${root} and validates`, () => {
-      const doc = withFragments(text);
-      const op = doc.definitions.find((d): d is OperationDefinitionNode => d.kind === Kind.OPERATION_DEFINITION)!;
-      assert.equal(op.name?.value, name);
-      assert.equal(op.operation, kind);
-      const field = op.selectionSet.selections[0];
-      assert.equal(field?.kind === Kind.FIELD ? field.name.value : null, root);
+  for (const [constant, document] of operations) {
+    test(`${constant} is ${EXPECTED[constant] ?? "unpinned"} and validates`, () => {
+      // Printed and parsed again with this package's graphql, as the service receives it.
+      const doc = parse(print(document));
+      const ops = doc.definitions.filter((d): d is OperationDefinitionNode => d.kind === Kind.OPERATION_DEFINITION);
+      assert.equal(ops.length, 1);
+      const op = ops[0]!;
+      const [field, ...rest] = op.selectionSet.selections;
+      assert.equal(rest.length, 0, "one root field");
+      const actual = `${op.operation} ${op.name?.value} ${field?.kind === Kind.FIELD ? field.name.value : "?"}`;
+      assert.equal(actual, EXPECTED[constant]);
       assert.deepEqual(validate(schema, doc).map((e) => e.message), []);
     });
   }
 
   test("every root field of the schema is one the client sends", () => {
-    const sent = new Set(OPERATIONS.map(([, kind, root]) => `${kind}.${root}`));
+    const sent = new Set(Object.values(EXPECTED).map((v) => v.split(" ")).map(([kind, , root]) => `${kind}.${root}`));
     const declared = (["query", "mutation", "subscription"] as const).flatMap((kind) => {
       const type = kind === "query" ? schema.getQueryType() : kind === "mutation" ? schema.getMutationType() : schema.getSubscriptionType();
       return Object.keys(type?.getFields() ?? {}).map((f) => `${kind}.${f}`);

@@ -1,18 +1,8 @@
 import assert from "node:assert/strict";
-import { register } from "node:module";
 import { describe, test } from "node:test";
-import { type DocumentNode, Kind, type OperationDefinitionNode, parse, print, validate } from "graphql";
+import { Kind, type OperationDefinitionNode, parse, print, validate } from "graphql";
 import { buildServiceSchema } from "../src/schema.js";
-
-// The web's catalogue imports gql from @apollo/client, whose package root is CommonJS
-// without named exports under Node; its ESM core build carries the same gql.
-const hook = `export async function resolve(specifier, context, next) {
-  return next(specifier === "@apollo/client" ? "@apollo/client/core/index.js" : specifier, context);
-}`;
-register(`data:text/javascript,${encodeURIComponent(hook)}`);
-// A computed path keeps the web's sources out of this package's typecheck.
-const CATALOGUE = new URL("../../web/src/js/queries/index.ts", import.meta.url).href;
-const catalogue = (await import(CATALOGUE)) as Record<string, DocumentNode>;
+import { operations } from "./catalogue.js";
 
 // Operation names are fixed per constant and not derived from it, so they are pinned
 // here: constant, then kind, operation name and root field.
@@ -171,7 +161,6 @@ const EXPECTED: Record<string, string> = {
   SUB_GITHUB_INSTALLATION: "subscription SubGithubInstallation subGithubInstallation",};
 
 const { schema } = buildServiceSchema();
-const operations = Object.entries(catalogue).filter(([name]) => /^[A-Z][A-Z0-9_]*$/.test(name));
 
 describe("the web catalogue against schema.graphql", () => {
   test("the catalogue exports exactly the pinned operations", () => {

@@ -63,19 +63,10 @@ web="$root/web"
 web_check() {
   if (cd "$web" && "$@"); then passed=$((passed + 1)); else failed=$((failed + 1)); return 1; fi
 }
-# npm ci only when the modules are missing or were installed from another lock file.
-stamp="$web/node_modules/.lock-sha256"
-lock_sum=$(sha256sum "$web/package-lock.json" | cut -d' ' -f1)
 web_ready=1
 web_built=0
-if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$lock_sum" ]; then
-  if (cd "$web" && npm ci --no-audit --no-fund); then
-    echo "$lock_sum" >"$stamp"
-  else
-    failed=$((failed + 1))
-    web_ready=0
-  fi
-fi
+# npm ci only when the modules are missing or were installed from another lock file.
+"$root/scripts/npm-deps.sh" web || { failed=$((failed + 1)); web_ready=0; }
 if [ "$web_ready" -eq 1 ]; then
   web_check npm run --silent typecheck
   web_check npm run --silent lint

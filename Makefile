@@ -3,18 +3,36 @@
 
 BUILD := shell/build
 CMAKE_FLAGS ?=
+# The devserver's self-signed certificate, made on this machine at first need; the
+# shell built by `make run` embeds it and trusts it for its development host only.
+DEV_CERTIFICATE := $(CURDIR)/devserver/.cert/localhost.pem
 
-.PHONY: run test deps build lint bench clean
+.PHONY: run test deps npm-deps web certificate build build-dev lint bench clean
 
 deps:
 	@scripts/install-deps.sh
+
+npm-deps: deps
+	@scripts/npm-deps.sh web devserver
+
+web: npm-deps
+	cd web && npm run --silent build
+
+certificate: npm-deps
+	@cd devserver && node --import tsx src/main.ts --cert-only
 
 build: deps
 	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$$(nproc)
 
-run: build
-	$(BUILD)/halvenrod
+# The shell for `make run`: the web build is embedded too, so it is built first.
+build-dev: web certificate
+	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHV_DEV_CERTIFICATE=$(DEV_CERTIFICATE) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j$$(nproc)
+
+run: build-dev
+	@scripts/run.sh
 
 test: build
 	@scripts/test.sh

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Starts the devserver with demo data on https://localhost:3000 in the background,
 # prints the browser address, and opens the desktop shell on it. The devserver is
-# stopped by its pid when the shell exits or on Ctrl-C. `make run` builds first.
+# stopped by its pid when the shell exits or on Ctrl-C. `make run` builds first and
+# passes the shell's path.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-shell="$root/shell/build/halvenrod"
+shell=$(realpath -e "${1:-$root/shell/build-run/halvenrod}" 2>/dev/null) || shell=""
 log="$root/devserver/devserver.log"
 
-if [ ! -x "$shell" ]; then
-  echo "run: no shell at $shell (make run builds it)" >&2
+if [ -z "$shell" ] || [ ! -x "$shell" ]; then
+  echo "run: no shell at ${1:-shell/build-run/halvenrod} (make run builds it)" >&2
   exit 1
 fi
 

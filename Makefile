@@ -2,19 +2,40 @@
 # is missing first.
 
 BUILD := shell/build
+# `make run`'s shell has a build directory of its own: it embeds the devserver's
+# certificate, which the tests' build must not carry.
+RUN_BUILD := shell/build-run
 CMAKE_FLAGS ?=
+# The devserver's self-signed certificate, made on this machine at first need; the
+# shell built by `make run` embeds it and trusts it for its development host only.
+DEV_CERTIFICATE := $(CURDIR)/devserver/.cert/localhost.pem
 
-.PHONY: run test deps build lint bench clean
+.PHONY: run test deps npm-deps web certificate build build-run lint bench clean
 
 deps:
 	@scripts/install-deps.sh
+
+npm-deps: deps
+	@scripts/npm-deps.sh web devserver
+
+web: npm-deps
+	cd web && npm run --silent build
+
+certificate: npm-deps
+	@cd devserver && node --import tsx src/main.ts --cert-only
 
 build: deps
 	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$$(nproc)
 
-run: build
-	$(BUILD)/halvenrod
+# The shell for `make run`: the web build is embedded too, so it is built first.
+build-run: web certificate
+	cmake -S shell -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_BUILD_TESTS=OFF \
+	  -DHV_DEV_CERTIFICATE=$(DEV_CERTIFICATE) $(CMAKE_FLAGS)
+	cmake --build $(RUN_BUILD) -j$$(nproc)
+
+run: build-run
+	@scripts/run.sh $(RUN_BUILD)/halvenrod
 
 test: build
 	@scripts/test.sh
@@ -27,4 +48,4 @@ bench: deps
 	shell/bench/run.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD)

@@ -18,6 +18,8 @@ packages=(
   imagemagick
   # format check
   clang-format
+  # the end-to-end tests' browser, driven by Playwright
+  chromium
   # the web application's build and tests; the machine's nodejs (20.19 or newer) carries npm
   nodejs
 )

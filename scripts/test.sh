@@ -59,27 +59,19 @@ count_ctest "$logs/gui.log"
 
 echo "== web: typecheck, lint, build, unit tests"
 web="$root/web"
-# Counts one check of the web layer: a failing command is one failure.
+# Counts one check of the web layer: a failing command is one failure (and fails the call).
 web_check() {
-  if (cd "$web" && "$@"); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  if (cd "$web" && "$@"); then passed=$((passed + 1)); else failed=$((failed + 1)); return 1; fi
 }
-# npm ci only when the modules are missing or were installed from another lock file.
-stamp="$web/node_modules/.lock-sha256"
-lock_sum=$(sha256sum "$web/package-lock.json" | cut -d' ' -f1)
 web_ready=1
-if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$lock_sum" ]; then
-  if (cd "$web" && npm ci --no-audit --no-fund); then
-    echo "$lock_sum" >"$stamp"
-  else
-    failed=$((failed + 1))
-    web_ready=0
-  fi
-fi
+web_built=0
+# npm ci only when the modules are missing or were installed from another lock file.
+"$root/scripts/npm-deps.sh" web || { failed=$((failed + 1)); web_ready=0; }
 if [ "$web_ready" -eq 1 ]; then
   web_check npm run --silent typecheck
   web_check npm run --silent lint
   web_check npm run --silent format:check
-  web_check npm run --silent build
+  web_check npm run --silent build && web_built=1
   # Vitest's JSON report gives the test counts; a run that leaves none, or fails with
   # no failed test in it, counts as one failure.
   (cd "$web" && node_modules/.bin/vitest run --reporter=default --reporter=json \
@@ -99,6 +91,18 @@ fi
 echo "== devserver (typecheck and tests against loopback instances)"
 "$root/devserver/scripts/test.sh" 2>&1 | tee "$logs/devserver.log"
 count_summary "$logs/devserver.log"
+
+echo "== web: end to end (Playwright on Debian chromium, devserver on loopback)"
+# After the web build and the devserver's npm ci above; run.sh starts and stops the
+# devserver by its pid. A run that cannot start leaves no counts: one failure.
+# It runs only on this run's own build, never on an older dist/.
+if [ "$web_built" -eq 1 ]; then
+  "$web/e2e/run.sh" 2>&1 | tee "$logs/e2e.log"
+  count_summary "$logs/e2e.log"
+else
+  echo "e2e: not run, the web build failed"
+  failed=$((failed + 1))
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

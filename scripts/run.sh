@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the devserver with demo data on https://localhost:3000 in the background,
+# prints the browser address, and opens the desktop shell on it. The devserver is
+# stopped by its pid when the shell exits or on Ctrl-C. `make run` builds first and
+# passes the shell's path.
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+shell=$(realpath -e "${1:-$root/shell/build-run/halvenrod}" 2>/dev/null) || shell=""
+log="$root/devserver/devserver.log"
+
+if [ -z "$shell" ] || [ ! -x "$shell" ]; then
+  echo "run: no shell at ${1:-shell/build-run/halvenrod} (make run builds it)" >&2
+  exit 1
+fi
+
+pid=""
+stop() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    echo "run: devserver stopped"
+  fi
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+cd "$root/devserver" || exit 1
+node --import tsx src/main.ts --https --host localhost --port 3000 --seed demo >"$log" 2>&1 &
+pid=$!
+
+url=""
+for _ in $(seq 1 300); do
+  url=$(sed -nE 's/^devserver listening on (https:\/\/[^ ]+).*/\1/p' "$log" | head -n 1)
+  [ -n "$url" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$url" ]; then
+  echo "run: the devserver did not start (is port 3000 taken?):" >&2
+  cat "$log" >&2
+  exit 1
+fi
+
+echo "devserver: $url (pid $pid, log $log)"
+echo "Browser address: $url (the certificate is devserver/.cert/localhost.pem; a browser warns about it once)"
+echo "Demo accounts: ada@demo.halvenrod.test, ben@demo.halvenrod.test; password halvenrod-demo"
+echo "Opening the desktop shell; quit it from its tray menu, or press Ctrl-C here."
+cd "$root" || exit 1
+"$shell"

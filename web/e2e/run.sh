@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs the end-to-end tests: starts the devserver on 127.0.0.1 (http, test mode, a
+# free port) over the existing web/dist, runs Playwright on Debian's chromium against
+# it, stops the devserver by its pid, and ends with one "N passed, N failed" line.
+# A run that cannot start prints no such line and exits non-zero.
+set -uo pipefail
+
+web=$(cd "$(dirname "$0")/.." && pwd)
+devserver="$web/../devserver"
+artifacts="$web/e2e/artifacts"
+
+if [ ! -f "$web/dist/index.html" ]; then
+  echo "e2e: no web build in $web/dist (run npm run build)" >&2
+  exit 1
+fi
+if [ ! -x "$devserver/node_modules/.bin/tsx" ]; then
+  echo "e2e: the devserver's packages are missing (npm ci in devserver/)" >&2
+  exit 1
+fi
+
+mkdir -p "$artifacts"
+log="$artifacts/devserver.log"
+pid=""
+stop() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+cd "$devserver" || exit 1
+node --import tsx src/main.ts --http --host 127.0.0.1 --port 0 --test --web "$web/dist" >"$log" 2>&1 &
+pid=$!
+
+url=""
+for _ in $(seq 1 200); do
+  url=$(sed -nE 's/^devserver listening on (http:\/\/[^ ]+).*/\1/p' "$log" | head -n 1)
+  [ -n "$url" ] && break
+  if ! kill -0 "$pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ -z "$url" ]; then
+  echo "e2e: the devserver did not start:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+echo "e2e: devserver $url (pid $pid)"
+
+cd "$web" || exit 1
+report="$artifacts/report.json"
+rm -f "$report"
+E2E_DEVSERVER_URL="$url" node_modules/.bin/playwright test
+status=$?
+
+# Playwright's JSON report gives the counts; a run that leaves none, or fails with no
+# failed test in it (an error outside the tests), counts as one more failure.
+if ! counts=$(node -e 'const s = require(process.argv[1]).stats;
+  console.log(s.expected + s.flaky, s.unexpected, s.skipped)' "$report" 2>/dev/null); then
+  echo "e2e: Playwright left no report" >&2
+  exit 1
+fi
+read -r passed failed skipped <<<"$counts"
+if [ "$passed" -eq 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+echo "$passed passed, $failed failed, $skipped skipped"
+[ "$failed" -eq 0 ] && [ "$status" -eq 0 ]

@@ -1,0 +1,452 @@
+import { gql } from '@apollo/client';
+import type { DocumentNode } from '@apollo/client';
+import { describe, expect, it } from 'vitest';
+import { createCache } from './cache';
+
+const TASKS = gql`
+  query Tasks(
+    $project: ID
+    $stateProject: ID
+    $assignees: [ID]
+    $duedate: String
+    $first: Int
+    $skip: Int
+    $sort: String
+    $sortDirection: String
+    $name: String
+    $onlyChat: Boolean
+  ) {
+    getTasksNew(
+      project: $project
+      stateProject: $stateProject
+      assignees: $assignees
+      duedate: $duedate
+      first: $first
+      skip: $skip
+      sort: $sort
+      sortDirection: $sortDirection
+      name: $name
+      onlyChat: $onlyChat
+    ) {
+      id
+      name
+      deletedAt
+    }
+  }
+`;
+
+const WALLS = gql`
+  query Walls($project: ID, $folder: ID, $limit: Int, $offset: Int) {
+    getWalls(project: $project, folder: $folder, limit: $limit, offset: $offset) {
+      id
+      name
+      deletedAt
+    }
+  }
+`;
+
+const MESSAGES = gql`
+  query Messages(
+    $project: ID
+    $task: ID
+    $privat: ID
+    $meetingroom: ID
+    $invitation: ID
+    $first: Int
+  ) {
+    getMessages(
+      project: $project
+      task: $task
+      privat: $privat
+      meetingroom: $meetingroom
+      invitation: $invitation
+      first: $first
+    ) {
+      id
+      name
+      deletedAt
+    }
+  }
+`;
+
+const NOTIFICATIONS = gql`
+  query Notifications($project: ID, $first: Int, $after: String) {
+    getNotifications(project: $project, first: $first, after: $after) {
+      id
+      name
+      deletedAt
+    }
+  }
+`;
+
+function listQuery(field: string): DocumentNode {
+  return gql`
+    query List($project: ID, $team: ID, $first: Int) {
+      ${field}(project: $project, team: $team, first: $first) {
+        id
+        name
+        deletedAt
+      }
+    }
+  `;
+}
+
+interface Row {
+  __typename: string;
+  id: string;
+  name: string;
+  deletedAt: string | null;
+}
+
+const row = (type: string, id: string, deletedAt: string | null = null): Row => ({
+  __typename: type,
+  id,
+  name: `${type} ${id}`,
+  deletedAt,
+});
+
+type Vars = Record<string, unknown>;
+
+function write(
+  cache: ReturnType<typeof createCache>,
+  query: DocumentNode,
+  field: string,
+  variables: Vars,
+  rows: Row[],
+) {
+  cache.writeQuery({ query, variables, data: { [field]: rows } });
+}
+
+function readIds(
+  cache: ReturnType<typeof createCache>,
+  query: DocumentNode,
+  field: string,
+  variables: Vars,
+) {
+  const data = cache.readQuery<Record<string, Row[]>>({ query, variables });
+  return data?.[field]?.map((r) => r.id) ?? null;
+}
+
+const ids = (from: number, to: number, prefix = 't') =>
+  Array.from({ length: to - from + 1 }, (_, i) => `${prefix}${from + i}`);
+
+describe('offset paging', () => {
+  const cases = [
+    { field: 'getTasksNew', type: 'Task', query: TASKS, offsetArg: 'skip', sizeArg: 'first' },
+    { field: 'getWalls', type: 'Wall', query: WALLS, offsetArg: 'offset', sizeArg: 'limit' },
+  ];
+  const base = { project: 'p1' };
+
+  it.each(cases)(
+    '$field: a later page appends after the first',
+    ({ field, type, query, offsetArg, sizeArg }) => {
+      const cache = createCache();
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [sizeArg]: 10, [offsetArg]: 0 },
+        ids(1, 10).map((id) => row(type, id)),
+      );
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [sizeArg]: 10, [offsetArg]: 10 },
+        ids(11, 13).map((id) => row(type, id)),
+      );
+      expect(readIds(cache, query, field, base)).toEqual(ids(1, 13));
+    },
+  );
+
+  it.each(cases)(
+    '$field: offset 0 again replaces the list',
+    ({ field, type, query, offsetArg, sizeArg }) => {
+      const cache = createCache();
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [sizeArg]: 10, [offsetArg]: 0 },
+        ids(1, 10).map((id) => row(type, id)),
+      );
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [sizeArg]: 10, [offsetArg]: 10 },
+        ids(11, 12).map((id) => row(type, id)),
+      );
+      write(cache, query, field, { ...base, [sizeArg]: 10, [offsetArg]: 0 }, [
+        row(type, 'x1'),
+        row(type, 't1'),
+      ]);
+      expect(readIds(cache, query, field, base)).toEqual(['x1', 't1']);
+    },
+  );
+
+  it.each(cases)(
+    '$field: no paging arguments replaces the list',
+    ({ field, type, query, offsetArg, sizeArg }) => {
+      const cache = createCache();
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [sizeArg]: 10, [offsetArg]: 0 },
+        ids(1, 3).map((id) => row(type, id)),
+      );
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [sizeArg]: 10, [offsetArg]: 3 },
+        ids(4, 5).map((id) => row(type, id)),
+      );
+      write(cache, query, field, base, [row(type, 'y')]);
+      expect(readIds(cache, query, field, base)).toEqual(['y']);
+    },
+  );
+
+  it.each(cases)(
+    '$field: a page repeating a shown row does not duplicate it',
+    ({ field, type, query, offsetArg }) => {
+      const cache = createCache();
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [offsetArg]: 0 },
+        ids(1, 3).map((id) => row(type, id)),
+      );
+      write(
+        cache,
+        query,
+        field,
+        { ...base, [offsetArg]: 3 },
+        ['t3', 't4', 't4', 't1', 't5'].map((id) => row(type, id)),
+      );
+      expect(readIds(cache, query, field, base)).toEqual(ids(1, 5));
+    },
+  );
+});
+
+describe('append the unseen', () => {
+  const cases = [
+    { field: 'getMessages', type: 'Message', query: MESSAGES, vars: { privat: 'c1' } },
+    {
+      field: 'getNotifications',
+      type: 'Notification',
+      query: NOTIFICATIONS,
+      vars: { project: 'p1' },
+    },
+  ];
+
+  it.each(cases)(
+    '$field: a refetch keeps stored rows and adds only new ones',
+    ({ field, type, query, vars }) => {
+      const cache = createCache();
+      write(
+        cache,
+        query,
+        field,
+        { ...vars, first: 0 },
+        ['m1', 'm2'].map((id) => row(type, id)),
+      );
+      write(
+        cache,
+        query,
+        field,
+        { ...vars, first: 20 },
+        ['m3', 'm2'].map((id) => row(type, id)),
+      );
+      write(
+        cache,
+        query,
+        field,
+        { ...vars, first: 0 },
+        ['m4', 'm1', 'm4'].map((id) => row(type, id)),
+      );
+      expect(readIds(cache, query, field, vars)).toEqual(['m1', 'm2', 'm3', 'm4']);
+    },
+  );
+});
+
+describe('soft-delete read filter', () => {
+  const cases = [
+    { field: 'getTasksNew', type: 'Task', query: TASKS, hidden: true },
+    { field: 'getWalls', type: 'Wall', query: WALLS, hidden: true },
+    ...['getFiles', 'getFolders', 'getProjects', 'getEvents', 'getTags', 'getTemplates'].map(
+      (field) => ({
+        field,
+        type: 'Entity',
+        query: listQuery(field),
+        hidden: true,
+      }),
+    ),
+    { field: 'getMessages', type: 'Message', query: MESSAGES, hidden: false },
+    { field: 'getNotifications', type: 'Notification', query: NOTIFICATIONS, hidden: false },
+    { field: 'getUsers', type: 'User', query: listQuery('getUsers'), hidden: false },
+  ];
+
+  it.each(cases)(
+    '$field: stored deleted entry hidden = $hidden',
+    ({ field, type, query, hidden }) => {
+      const cache = createCache();
+      const vars = { project: 'p1' };
+      write(cache, query, field, vars, [
+        row(type, 'a'),
+        row(type, 'b', '2026-12-01T00:00:00.000Z'),
+        row(type, 'c'),
+      ]);
+      expect(readIds(cache, query, field, vars)).toEqual(hidden ? ['a', 'c'] : ['a', 'b', 'c']);
+    },
+  );
+
+  it('a task deleted through a later payload leaves every task list already read', () => {
+    const cache = createCache();
+    const bySection = { project: 'p1', sort: 'section' };
+    const byDue = { project: 'p1', sort: 'duedate' };
+    write(cache, TASKS, 'getTasksNew', bySection, [row('Task', 'a'), row('Task', 'b')]);
+    write(cache, TASKS, 'getTasksNew', byDue, [row('Task', 'b'), row('Task', 'a')]);
+    expect(readIds(cache, TASKS, 'getTasksNew', bySection)).toEqual(['a', 'b']);
+    cache.writeFragment({
+      id: 'Task:a',
+      fragment: gql`
+        fragment Deleted on Task {
+          deletedAt
+        }
+      `,
+      data: { __typename: 'Task', deletedAt: '2026-12-02T00:00:00.000Z' },
+    });
+    expect(readIds(cache, TASKS, 'getTasksNew', bySection)).toEqual(['b']);
+    expect(readIds(cache, TASKS, 'getTasksNew', byDue)).toEqual(['b']);
+  });
+});
+
+describe('key arguments', () => {
+  // Every argument each query passes, with two distinct values to tell variants apart.
+  const cases: { field: string; query: DocumentNode; keys: string[]; nonKeys: string[] }[] = [
+    {
+      field: 'getTasksNew',
+      query: TASKS,
+      keys: [
+        'project',
+        'stateProject',
+        'assignees',
+        'duedate',
+        'sort',
+        'sortDirection',
+        'name',
+        'onlyChat',
+      ],
+      nonKeys: ['first', 'skip'],
+    },
+    { field: 'getWalls', query: WALLS, keys: ['project', 'folder'], nonKeys: ['limit', 'offset'] },
+    {
+      field: 'getMessages',
+      query: MESSAGES,
+      keys: ['project', 'task', 'privat', 'meetingroom'],
+      nonKeys: ['invitation', 'first'],
+    },
+    {
+      field: 'getNotifications',
+      query: NOTIFICATIONS,
+      keys: ['project'],
+      nonKeys: ['first', 'after'],
+    },
+    ...[
+      'getFiles',
+      'getFolders',
+      'getProjects',
+      'getEvents',
+      'getTags',
+      'getTemplates',
+      'getUsers',
+    ].map((field) => ({
+      field,
+      query: listQuery(field),
+      keys: ['project', 'team', 'first'],
+      nonKeys: [],
+    })),
+  ];
+
+  const valueFor = (arg: string, n: number): unknown => {
+    if (arg === 'assignees') return [`u${n}`];
+    if (arg === 'onlyChat') return n === 1;
+    if (['first', 'skip', 'limit', 'offset'].includes(arg)) return n * 10;
+    return `${arg}-${n}`;
+  };
+  const allVars = (args: string[], n: number) =>
+    Object.fromEntries(args.map((a) => [a, valueFor(a, n)]));
+
+  function storedVariants(
+    cache: ReturnType<typeof createCache>,
+    field: string,
+  ): Record<string, unknown>[] {
+    const root = cache.extract().ROOT_QUERY ?? {};
+    return Object.keys(root)
+      .filter(
+        (name) => name === field || name.startsWith(`${field}:`) || name.startsWith(`${field}(`),
+      )
+      .map((name) => {
+        const brace = name.indexOf('{');
+        // Fields without keyArgs are stored as `field({...})`, keyed ones as `field:{...}`.
+        const json = name.endsWith(')') ? name.slice(brace, -1) : name.slice(brace);
+        return brace < 0 ? {} : (JSON.parse(json) as Record<string, unknown>);
+      });
+  }
+
+  it.each(cases)(
+    '$field is stored under exactly its key arguments',
+    ({ field, query, keys, nonKeys }) => {
+      const cache = createCache();
+      write(cache, query, field, allVars([...keys, ...nonKeys], 1), [row('Entity', 'e1')]);
+      const variants = storedVariants(cache, field);
+      expect(variants).toHaveLength(1);
+      expect(Object.keys(variants[0] ?? {}).sort()).toEqual([...keys].sort());
+    },
+  );
+
+  const perKey = cases.flatMap(({ field, query, keys, nonKeys }) =>
+    keys.map((key) => ({ field, query, key, keys, nonKeys })),
+  );
+
+  it.each(perKey)(
+    '$field: two values of $key keep two lists',
+    ({ field, query, key, keys, nonKeys }) => {
+      const cache = createCache();
+      const first = allVars([...keys, ...nonKeys], 1);
+      write(cache, query, field, first, [row('Entity', 'e1')]);
+      write(cache, query, field, { ...first, [key]: valueFor(key, 2) }, [row('Entity', 'e2')]);
+      expect(storedVariants(cache, field)).toHaveLength(2);
+      expect(readIds(cache, query, field, first)).toEqual(['e1']);
+    },
+  );
+
+  it('two task lists of one space differing only in sort stay apart through paging', () => {
+    const cache = createCache();
+    const a = { project: 'p1', sort: 'section' };
+    const b = { project: 'p1', sort: 'duedate' };
+    write(cache, TASKS, 'getTasksNew', { ...a, skip: 0 }, [row('Task', 't1')]);
+    write(cache, TASKS, 'getTasksNew', { ...b, skip: 0 }, [row('Task', 't2')]);
+    write(cache, TASKS, 'getTasksNew', { ...a, skip: 1 }, [row('Task', 't3')]);
+    expect(readIds(cache, TASKS, 'getTasksNew', a)).toEqual(['t1', 't3']);
+    expect(readIds(cache, TASKS, 'getTasksNew', b)).toEqual(['t2']);
+  });
+});
+
+describe('entity identity', () => {
+  it('stores an entity once under its type name and id', () => {
+    const cache = createCache();
+    write(cache, TASKS, 'getTasksNew', { sort: 'a' }, [row('Task', 'abc')]);
+    write(cache, TASKS, 'getTasksNew', { sort: 'b' }, [{ ...row('Task', 'abc'), name: 'renamed' }]);
+    const store = cache.extract();
+    expect(store['Task:abc']).toMatchObject({ id: 'abc', name: 'renamed' });
+    expect(readIds(cache, TASKS, 'getTasksNew', { sort: 'a' })).toEqual(['abc']);
+    expect(
+      cache.readQuery<{ getTasksNew: Row[] }>({ query: TASKS, variables: { sort: 'a' } })
+        ?.getTasksNew[0]?.name,
+    ).toBe('renamed');
+  });
+});

@@ -1,0 +1,134 @@
+import { isReference } from '@apollo/client';
+import type { FieldFunctionOptions, FieldPolicy, TypePolicies } from '@apollo/client';
+
+type List = readonly unknown[];
+
+/** The key by which two list items are the same entity: a reference's cache key, else the item's `id`. */
+function itemKey(item: unknown): string | undefined {
+  if (isReference(item)) return item.__ref;
+  if (item !== null && typeof item === 'object' && 'id' in item) {
+    const id = item.id;
+    if (typeof id === 'string' || typeof id === 'number') return String(id);
+  }
+  return undefined;
+}
+
+/** Appends the items whose key is not yet in `base`; keyless items always go in. */
+function appendUnseenInto(base: unknown[], incoming: List): unknown[] {
+  const seen = new Set<string>();
+  for (const item of base) {
+    const key = itemKey(item);
+    if (key !== undefined) seen.add(key);
+  }
+  for (const item of incoming) {
+    const key = itemKey(item);
+    if (key === undefined) {
+      base.push(item);
+    } else if (!seen.has(key)) {
+      seen.add(key);
+      base.push(item);
+    }
+  }
+  return base;
+}
+
+/** A first page (offset 0 or absent) replaces the list, so a refetch never keeps stale rows. */
+export function offsetPagingMerge(offsetArg: string) {
+  return (
+    existing: List | undefined,
+    incoming: List,
+    { args }: FieldFunctionOptions,
+  ): unknown[] => {
+    const raw: unknown = args?.[offsetArg];
+    const offset = typeof raw === 'number' ? raw : 0;
+    const base = offset > 0 && existing ? existing.slice() : [];
+    return appendUnseenInto(base, incoming);
+  };
+}
+
+/** Keeps what the writers placed in the list, whatever the paging arguments. */
+export function appendUnseenMerge(existing: List | undefined, incoming: List): unknown[] {
+  return appendUnseenInto(existing ? existing.slice() : [], incoming);
+}
+
+export function replaceMerge(_existing: List | undefined, incoming: List): List {
+  return incoming;
+}
+
+/** Subscription payloads and old snapshots can bring in deleted entities; no list shows them. */
+export function hideSoftDeleted(
+  existing: List | undefined,
+  { readField }: FieldFunctionOptions,
+): List | undefined {
+  if (!existing) return existing;
+  return existing.filter((item) => {
+    if (item === null || typeof item !== 'object') return true;
+    const deletedAt = readField<unknown>('deletedAt', item as Parameters<typeof readField>[1]);
+    return deletedAt === undefined || deletedAt === null || deletedAt === '';
+  });
+}
+
+/** Key arguments of the root-query list fields that do not key on all their arguments. */
+export const LIST_KEY_ARGS = {
+  getTasksNew: [
+    'project',
+    'stateProject',
+    'assignees',
+    'duedate',
+    'sort',
+    'sortDirection',
+    'name',
+    'onlyChat',
+  ],
+  getWalls: ['project', 'folder'],
+  getMessages: ['project', 'task', 'privat', 'meetingroom'],
+  getNotifications: ['project'],
+} as const;
+
+/** Lists keyed on all their arguments, replaced by each answer, with deleted entries hidden. */
+export const REPLACED_SOFT_DELETE_LISTS = [
+  'getFiles',
+  'getFolders',
+  'getProjects',
+  'getEvents',
+  'getTags',
+  'getTemplates',
+] as const;
+
+/**
+ * Keys on every argument passed. A policy with a merge or read function but no `keyArgs`
+ * would otherwise key on none, folding every variant into one list.
+ */
+export function allArgs(args: Record<string, unknown> | null): string[] | false {
+  const names = args ? Object.keys(args).sort() : [];
+  return names.length > 0 ? names : false;
+}
+
+function queryFields(): Record<string, FieldPolicy> {
+  const fields: Record<string, FieldPolicy> = {
+    getTasksNew: {
+      keyArgs: [...LIST_KEY_ARGS.getTasksNew],
+      merge: offsetPagingMerge('skip'),
+      read: hideSoftDeleted,
+    },
+    getWalls: {
+      keyArgs: [...LIST_KEY_ARGS.getWalls],
+      merge: offsetPagingMerge('offset'),
+      read: hideSoftDeleted,
+    },
+    getMessages: { keyArgs: [...LIST_KEY_ARGS.getMessages], merge: appendUnseenMerge },
+    getNotifications: { keyArgs: [...LIST_KEY_ARGS.getNotifications], merge: appendUnseenMerge },
+  };
+  for (const name of REPLACED_SOFT_DELETE_LISTS) {
+    fields[name] = { keyArgs: allArgs, merge: replaceMerge, read: hideSoftDeleted };
+  }
+  return fields;
+}
+
+/**
+ * Entities are stored under "<__typename>:<id>", Apollo's default identity, so no type
+ * needs key fields of its own; only the root query's lists carry policies.
+ */
+export function createTypePolicies(): TypePolicies {
+  return { Query: { fields: queryFields() } };
+}

@@ -61,7 +61,9 @@ function isAbort(error: unknown, signal?: AbortSignal): boolean {
 
 function abortReason(signal?: AbortSignal): Error {
   const reason: unknown = signal?.reason;
-  return reason instanceof Error ? reason : new DOMException('The request was cancelled', 'AbortError');
+  return reason instanceof Error
+    ? reason
+    : new DOMException('The request was cancelled', 'AbortError');
 }
 
 function abortableWait(ms: number, signal?: AbortSignal): Promise<void> {
@@ -95,7 +97,10 @@ async function rateLimitDescription(response: Response): Promise<string> {
 
 /** The request with its retry rules, over injected effects so that each rule is testable. */
 export function createFetchBrain(deps: BrainDeps) {
-  return async function fetchBrainWith(body: BrainRequestBody, signal?: AbortSignal): Promise<Response> {
+  return async function fetchBrainWith(
+    body: BrainRequestBody,
+    signal?: AbortSignal,
+  ): Promise<Response> {
     for (let attempt = 0; attempt < ATTEMPTS; attempt++) {
       let response: Response;
       try {
@@ -113,7 +118,10 @@ export function createFetchBrain(deps: BrainDeps) {
       }
 
       if (response.status === 429) {
-        deps.showToast({ title: RATE_LIMIT_TITLE, description: await rateLimitDescription(response) });
+        deps.showToast({
+          title: RATE_LIMIT_TITLE,
+          description: await rateLimitDescription(response),
+        });
         throw new BrainError(RATE_LIMIT_ERROR, 429);
       }
       if (response.status === 401) {
@@ -149,7 +157,10 @@ async function refreshSignIn(): Promise<boolean> {
     body: JSON.stringify({ operationName: 'RefreshToken', query: print(REFRESH_TOKEN) }),
   });
   if (!response.ok) return false;
-  const result = (await response.json()) as { data?: { refreshToken?: { token?: unknown } | null }; errors?: unknown[] };
+  const result = (await response.json()) as {
+    data?: { refreshToken?: { token?: unknown } | null };
+    errors?: unknown[];
+  };
   return !result.errors?.length && typeof result.data?.refreshToken?.token === 'string';
 }
 

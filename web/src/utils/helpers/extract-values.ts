@@ -89,7 +89,10 @@ export function unescapeAnswer(joined: string): string {
 }
 
 /** Folds thinking steps in arrival order: a known label updates its step in place. */
-export function mergeThinkingSteps(known: readonly ThinkingStep[], incoming: readonly ThinkingStep[]): ThinkingStep[] {
+export function mergeThinkingSteps(
+  known: readonly ThinkingStep[],
+  incoming: readonly ThinkingStep[],
+): ThinkingStep[] {
   const out = [...known];
   for (const step of incoming) {
     const at = out.findIndex((s) => s.label === step.label);

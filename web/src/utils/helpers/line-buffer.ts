@@ -38,7 +38,9 @@ export class LineBuffer {
  * Yields the complete lines of a body as they arrive, then the unfinished tail. A
  * broken stream still yields every line completed before the break, then throws.
  */
-export async function* readLines(body: ReadableStream<Uint8Array>): AsyncGenerator<string[], void, undefined> {
+export async function* readLines(
+  body: ReadableStream<Uint8Array>,
+): AsyncGenerator<string[], void, undefined> {
   const reader = body.getReader();
   const buffer = new LineBuffer();
   try {

@@ -56,7 +56,8 @@ export class BrainError extends Error {
 }
 
 function isAbort(error: unknown, signal?: AbortSignal): boolean {
-  return signal?.aborted === true || (error instanceof Error && error.name === 'AbortError');
+  // DOMException is not an Error subclass in every runtime, so the name decides.
+  return signal?.aborted === true || (error as { name?: unknown } | null)?.name === 'AbortError';
 }
 
 function abortReason(signal?: AbortSignal): Error {

@@ -65,8 +65,9 @@ web_check() {
 }
 web_ready=1
 web_built=0
-# npm ci only when the modules are missing or were installed from another lock file.
-"$root/scripts/npm-deps.sh" web || { failed=$((failed + 1)); web_ready=0; }
+# npm ci only when the modules are missing or were installed from another lock file;
+# the devserver's too, since a web test starts one.
+"$root/scripts/npm-deps.sh" web devserver || { failed=$((failed + 1)); web_ready=0; }
 if [ "$web_ready" -eq 1 ]; then
   web_check npm run --silent typecheck
   web_check npm run --silent lint

@@ -5,6 +5,7 @@ import type { AddressInfo } from "node:net";
 import { execute, getOperationAST, type GraphQLSchema, parse, subscribe, validate } from "graphql";
 import { useServer } from "graphql-ws/use/ws";
 import { WebSocketServer, type WebSocket } from "ws";
+import { parseBrainBody, pickScript, streamBrain } from "./brain.js";
 import { ensureCertificate } from "./cert.js";
 import type { CookieJar, Ctx, Services } from "./context.js";
 import { ACCESS_COOKIE, parseCookies } from "./cookies.js";
@@ -111,6 +112,7 @@ export async function startDevServer(options: Options): Promise<DevServer> {
       return testControl(req, res, url);
     }
     if (req.method === "POST" && url.pathname === "/") return graphqlOverHttp(req, res, cors);
+    if (req.method === "POST" && url.pathname === "/api/brain") return brain(req, res, cors);
     if (req.method === "GET" || req.method === "HEAD") {
       if (options.webRoot && existsSync(options.webRoot)) return serveStatic(options.webRoot, url.pathname, res);
       if (url.pathname === "/") {
@@ -152,6 +154,15 @@ export async function startDevServer(options: Options): Promise<DevServer> {
       operationName: typeof body.operationName === "string" ? body.operationName : undefined,
     });
     json(res, 200, result, { ...cors, ...(cookies.outgoing.length ? { "set-cookie": cookies.outgoing } : {}) });
+  }
+
+  async function brain(req: IncomingMessage, res: ServerResponse, cors: Record<string, string>): Promise<void> {
+    const { viewer, authError } = identify(services, parseCookies(req.headers.cookie)[ACCESS_COOKIE]);
+    const raw = await readBody(req);
+    if (!viewer) return json(res, 401, { error: authError }, cors);
+    const body = parseBrainBody(raw);
+    if (!body) return json(res, 400, { error: "Body must be JSON with a message" }, cors);
+    await streamBrain(res, cors, pickScript(body.message, options.testMode), viewer, body);
   }
 
   async function testControl(req: IncomingMessage, res: ServerResponse, url: URL): Promise<void> {

@@ -1,0 +1,152 @@
+// @vitest-environment node
+import { type ChildProcess, spawn } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
+import { readLines } from '../../utils/helpers/line-buffer';
+import {
+  AUTH_FAILED,
+  type BrainDeps,
+  createFetchBrain,
+  RATE_LIMIT_ERROR,
+  SERVICE_FAILED,
+} from './brain';
+
+// fetchBrain against a real devserver on loopback: the wire format, the chunking and
+// the failure scripts are the service's, not a fake's.
+const devserverDir = fileURLToPath(new URL('../../../../devserver/', import.meta.url));
+
+let server: ChildProcess | undefined;
+let origin = '';
+let cookie = '';
+
+function startDevserver(): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const child = spawn(
+      process.execPath,
+      [
+        '--import',
+        'tsx',
+        'src/main.ts',
+        '--http',
+        '--host',
+        '127.0.0.1',
+        '--port',
+        '0',
+        '--test',
+        '--no-web',
+      ],
+      { cwd: devserverDir, stdio: ['ignore', 'pipe', 'inherit'] },
+    );
+    server = child;
+    let out = '';
+    child.stdout.setEncoding('utf8');
+    child.stdout.on('data', (text: string) => {
+      out += text;
+      const url = /devserver listening on (\S+)/.exec(out)?.[1];
+      if (url) resolve(url.endsWith('/') ? url : `${url}/`);
+    });
+    child.on('exit', (code) => reject(new Error(`devserver exited with ${String(code)}`)));
+  });
+}
+
+beforeAll(async () => {
+  origin = await startDevserver();
+  const res = await fetch(origin, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify({
+      query:
+        'mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }',
+      variables: { email: 'ada@demo.halvenrod.test', password: 'halvenrod-demo' },
+    }),
+  });
+  cookie = res.headers
+    .getSetCookie()
+    .map((line) => line.split(';')[0])
+    .join('; ');
+}, 30_000);
+
+afterAll(() => {
+  server?.kill('SIGTERM');
+});
+
+function client(withCookie: boolean) {
+  const redirects: string[] = [];
+  const toasts: string[] = [];
+  const deps: BrainDeps = {
+    // Node's fetch keeps no cookies, so the signed-in browser's cookie is added here.
+    fetch: (input, init) =>
+      fetch(input, {
+        ...init,
+        headers: {
+          ...(init?.headers as Record<string, string>),
+          ...(withCookie ? { cookie } : {}),
+        },
+      }),
+    apiOrigin: origin,
+    refreshToken: () => Promise.resolve(false),
+    showToast: (t) => toasts.push(t.description),
+    redirect: (url) => redirects.push(url),
+    pageOrigin: () => 'http://page.test',
+    wait: () => Promise.resolve(),
+    log: () => {},
+  };
+  return { fetchBrain: createFetchBrain(deps), redirects, toasts };
+}
+
+async function read(res: Response) {
+  const lines: string[] = [];
+  let error: unknown = null;
+  try {
+    for await (const batch of readLines(res.body!)) lines.push(...batch);
+  } catch (e) {
+    error = e;
+  }
+  return { values: extractValues(lines.join('\n')), error };
+}
+
+describe('fetchBrain against the devserver', () => {
+  it('streams a whole answer across chunk and character cuts', async () => {
+    const res = await client(true).fetchBrain({ message: 'Wie geht’s?' });
+    const { values, error } = await read(res);
+    expect(error).toBeNull();
+    expect(unescapeAnswer(values.contents.join(''))).toBe(
+      'Hello Ada, you asked: "Wie geht’s?".\n\n```\nC:\\halvenrod\tready\n```\nSchöne Grüße ✓',
+    );
+    expect(values.loadingStatus).toBe('Writing the answer');
+    expect(values.thinkingSteps.map((s) => s.status)).toEqual(['active', 'completed']);
+    expect(values.bootstrapEvent?.phase).toBe('ready');
+  });
+
+  it.each([
+    ['script:rate-limit-json', "You have reached the assistant's limit for now."],
+    ['script:rate-limit-text', 'Too many requests. Please try again later.'],
+  ])('%s fails with the rate-limit toast', async (message, toast) => {
+    const c = client(true);
+    await expect(c.fetchBrain({ message })).rejects.toThrow(RATE_LIMIT_ERROR);
+    expect(c.toasts).toEqual([toast]);
+  });
+
+  it.each([
+    ['signed out', false, 'hello'],
+    ['scripted 401', true, 'script:unauthorized'],
+  ])('%s sends the page to sign-in', async (_name, withCookie, message) => {
+    const c = client(withCookie);
+    await expect(c.fetchBrain({ message })).rejects.toThrow(AUTH_FAILED);
+    expect(c.redirects).toEqual(['http://page.test/signin']);
+  });
+
+  it('a 500 reaches the caller as an error', async () => {
+    await expect(client(true).fetchBrain({ message: 'script:server-error' })).rejects.toThrow(
+      SERVICE_FAILED,
+    );
+  });
+
+  it('a mid-stream drop keeps the complete lines and reports the break', async () => {
+    const { values, error } = await read(await client(true).fetchBrain({ message: 'script:drop' }));
+    expect(error).toBeTruthy();
+    // The break falls inside the second fragment, which must not be half-read.
+    expect(values.contents).toEqual(['Hello Ada, ']);
+  });
+});

@@ -1,0 +1,2 @@
+export * from './brain';
+export { LineBuffer, readLines } from '../../utils/helpers/line-buffer';

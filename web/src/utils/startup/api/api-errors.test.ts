@@ -4,6 +4,7 @@ import {
   isGoneWallReadError,
   isInvalidRefreshToken,
   isMissingSignIn,
+  isSignInCloseEvent,
   isSignInMessage,
   isTransientReadError,
   isWallGoneError,
@@ -86,5 +87,21 @@ describe('document classifiers', () => {
   ])('%j', (error, wrongWorkspace, gone) => {
     expect(isWrongWorkspaceWallError(error)).toBe(wrongWorkspace);
     expect(isWallGoneError(error)).toBe(gone);
+  });
+});
+
+describe('isSignInCloseEvent', () => {
+  it.each([
+    [{ code: 4401, reason: 'Unauthorized' }, true],
+    [{ code: 4403, reason: 'Forbidden' }, true],
+    [{ code: 4400, reason: 'Token expired or invalid' }, true],
+    [{ code: 4400, reason: 'No access token' }, false],
+    [{ code: 4500, reason: 'Internal' }, false],
+    [{ code: 1006, reason: '' }, false],
+    [{ code: '4401' }, false],
+    [new Error('jwt expired'), false],
+    [null, false],
+  ])('%j is %s', (event, expected) => {
+    expect(isSignInCloseEvent(event)).toBe(expected);
   });
 });

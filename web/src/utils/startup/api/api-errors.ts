@@ -80,3 +80,18 @@ export function isWrongWorkspaceWallError(error: unknown): boolean {
 export function isWallGoneError(error: unknown): boolean {
   return combinedText(error).includes('cannot return null for non-nullable field query.getwall');
 }
+
+/** The subscription protocol's close codes for a refused sign-in. */
+const SIGN_IN_CLOSE_CODES = new Set([4401, 4403]);
+
+/**
+ * A socket closed for its sign-in. graphql-ws treats these closes as fatal and stops
+ * retrying, so the error link must refresh and resubscribe or realtime stays dead.
+ */
+export function isSignInCloseEvent(error: unknown): boolean {
+  if (typeof error !== 'object' || error === null || !('code' in error)) return false;
+  const { code, reason } = error as { code: unknown; reason?: unknown };
+  if (typeof code !== 'number') return false;
+  if (SIGN_IN_CLOSE_CODES.has(code)) return true;
+  return typeof reason === 'string' && isSignInMessage(reason) && !isMissingSignIn(reason);
+}

@@ -5,7 +5,7 @@ import { describe, expect, it, vi } from 'vitest';
 import type { ApiToast, ErrorLinkDeps, ErrorPolicyContext } from './error-link';
 import { TRANSIENT_RETRY_DELAY_MS, createErrorLink, singleFlight } from './error-link';
 
-type Step = { errors?: GraphQLFormattedError[]; data?: unknown } | { networkError: Error };
+type Step = { errors?: GraphQLFormattedError[]; data?: unknown } | { networkError: unknown };
 
 /** A terminating link that answers each request with the next step of its script. */
 function scriptedLink(script: Step[]) {
@@ -288,6 +288,24 @@ describe('error link', () => {
       expect(Boolean(result.results[0]?.errors?.length)).toBe(outcome === 'errors');
     }
   });
+
+  it.each([
+    // a socket refused for its sign-in comes back after one refresh
+    [[{ networkError: { code: 4401, reason: 'Unauthorized' } }, ok], 2, 1, 'data'],
+    // refused again after the refresh: the subscriber learns of it
+    [[{ networkError: { code: 4401 } }, { networkError: { code: 4401 } }], 2, 1, 'error'],
+    [[{ networkError: { code: 4500, reason: 'Internal' } }, ok], 1, 0, 'error'],
+  ] as [Step[], number, number, string][])(
+    'socket close %#',
+    async (script, calls, refreshes, outcome) => {
+      const h = harness();
+      const terminal = scriptedLink(script);
+      const result = await run(ApolloLink.from([createErrorLink(h.deps), terminal.link]));
+      expect(terminal.calls).toHaveLength(calls);
+      expect(h.refreshes()).toBe(refreshes);
+      expect(result.error === undefined ? 'data' : 'error').toBe(outcome);
+    },
+  );
 
   it('marks the replay as refreshed and spends one refresh', async () => {
     const h = harness();

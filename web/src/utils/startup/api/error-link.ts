@@ -5,6 +5,7 @@ import {
   isGoneWallReadError,
   isInvalidRefreshToken,
   isMissingSignIn,
+  isSignInCloseEvent,
   isSignInMessage,
   isTransientReadError,
 } from './api-errors';
@@ -102,7 +103,8 @@ function decideNetworkError(
   if (isMeetingRoomPage(deps)) return { kind: 'pass', toasts: [] };
   const message = error instanceof Error ? error.message : String(error);
   if (isMissingSignIn(message)) return { kind: 'redirect' };
-  if (isSignInMessage(message) && !context.didRefresh) return { kind: 'refresh' };
+  const signIn = isSignInMessage(message) || isSignInCloseEvent(error);
+  if (signIn && !context.didRefresh) return { kind: 'refresh' };
   return { kind: 'pass', toasts: [] };
 }
 

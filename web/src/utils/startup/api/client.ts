@@ -1,0 +1,28 @@
+import { ApolloClient } from '@apollo/client';
+import type { NormalizedCacheObject } from '@apollo/client';
+import type { GraphQLWsLink } from '@apollo/client/link/subscriptions';
+import { createCacheWithPersistence } from './cache';
+import { createApiLinks } from './links';
+
+/** Ignores the first opening; every later one refetches what screens watch (missed events). */
+export function reconnectRefetcher(refetch: () => void): () => void {
+  let opened = false;
+  return () => {
+    if (opened) refetch();
+    opened = true;
+  };
+}
+
+export async function createApiClient(): Promise<{
+  client: ApolloClient<NormalizedCacheObject>;
+  wsLink: GraphQLWsLink;
+}> {
+  const cache = await createCacheWithPersistence();
+  let client: ApolloClient<NormalizedCacheObject> | null = null;
+  const onConnected = reconnectRefetcher(() => {
+    void client?.refetchQueries({ include: 'active' });
+  });
+  const { enhancedLink, wsLink } = createApiLinks(onConnected);
+  client = new ApolloClient({ link: enhancedLink, cache, credentials: 'include' });
+  return { client, wsLink };
+}

@@ -100,6 +100,13 @@ describe('isSignInCloseEvent', () => {
     [{ code: 1006, reason: '' }, false],
     [{ code: '4401' }, false],
     [new Error('jwt expired'), false],
+    [new Error('Socket closed with event 4401 Unauthorized'), true],
+    [new Error('Socket closed with event 4403 Forbidden'), true],
+    [new Error('Socket closed with event 4400 Token expired or invalid'), true],
+    [new Error('Socket closed with event 4500 Internal server error'), false],
+    [new Error('Socket closed with event 1006 '), false],
+    [new Error('Socket closed'), false],
+    [new Error('xSocket closed with event 4401 Unauthorized'), false],
     [null, false],
   ])('%j is %s', (event, expected) => {
     expect(isSignInCloseEvent(event)).toBe(expected);

@@ -89,9 +89,22 @@ const SIGN_IN_CLOSE_CODES = new Set([4401, 4403]);
  * retrying, so the error link must refresh and resubscribe or realtime stays dead.
  */
 export function isSignInCloseEvent(error: unknown): boolean {
-  if (typeof error !== 'object' || error === null || !('code' in error)) return false;
+  const close = closeOf(error);
+  if (!close) return false;
+  if (SIGN_IN_CLOSE_CODES.has(close.code)) return true;
+  return isSignInMessage(close.reason) && !isMissingSignIn(close.reason);
+}
+
+// Apollo's socket link hands a close on as an Error with this text, not as the event.
+const WRAPPED_CLOSE = /^Socket closed with event (\d+)(?: ([\s\S]*))?$/;
+
+function closeOf(error: unknown): { code: number; reason: string } | null {
+  if (error instanceof Error) {
+    const match = WRAPPED_CLOSE.exec(error.message);
+    return match ? { code: Number(match[1]), reason: match[2] ?? '' } : null;
+  }
+  if (typeof error !== 'object' || error === null || !('code' in error)) return null;
   const { code, reason } = error as { code: unknown; reason?: unknown };
-  if (typeof code !== 'number') return false;
-  if (SIGN_IN_CLOSE_CODES.has(code)) return true;
-  return typeof reason === 'string' && isSignInMessage(reason) && !isMissingSignIn(reason);
+  if (typeof code !== 'number') return null;
+  return { code, reason: typeof reason === 'string' ? reason : '' };
 }

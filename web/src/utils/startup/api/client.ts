@@ -23,6 +23,7 @@ export async function createApiClient(): Promise<{
     void client?.refetchQueries({ include: 'active' });
   });
   const { enhancedLink, wsLink } = createApiLinks(onConnected);
-  client = new ApolloClient({ link: enhancedLink, cache, credentials: 'include' });
+  // The HTTP link already sends the cookies with every request.
+  client = new ApolloClient({ link: enhancedLink, cache });
   return { client, wsLink };
 }

@@ -295,6 +295,8 @@ describe('error link', () => {
     // refused again after the refresh: the subscriber learns of it
     [[{ networkError: { code: 4401 } }, { networkError: { code: 4401 } }], 2, 1, 'error'],
     [[{ networkError: { code: 4500, reason: 'Internal' } }, ok], 1, 0, 'error'],
+    // as Apollo's socket link reports it
+    [[{ networkError: new Error('Socket closed with event 4401 Unauthorized') }, ok], 2, 1, 'data'],
   ] as [Step[], number, number, string][])(
     'socket close %#',
     async (script, calls, refreshes, outcome) => {

@@ -45,17 +45,6 @@ void BridgeRouter::dispatch(const BridgeRequest& request, Reply reply) const {
     reply.reject(kNotPermitted);
     return;
   }
-  // Opening links hands the address to another program: only the link schemes of
-  // the scope may go, for the shell's "open" as for the opener.
-  if (request.command == "plugin:opener|open_url" || request.command == "plugin:shell|open") {
-    const char* field = request.command == "plugin:opener|open_url" ? "url" : "path";
-    const auto target = request.args.find(field);
-    if (target == request.args.end() || !target->is_string() ||
-        !PermissionSet::url_in_open_scope(target->get<std::string>())) {
-      reply.reject(kNotPermitted);
-      return;
-    }
-  }
   const auto handler = handlers_.find(request.command);
   if (handler == handlers_.end()) {
     reply.reject(kNotSupported);

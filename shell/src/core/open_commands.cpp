@@ -13,6 +13,11 @@ CommandHandler launch_command(const char* field, UriLauncher launcher) {
     if (target == request.args.end() || !target->is_string()) {
       throw std::invalid_argument(std::string("missing text argument \"") + field + "\"");
     }
+    // The address goes to another program: only the link schemes of the scope may go.
+    if (!PermissionSet::url_in_open_scope(target->get<std::string>())) {
+      reply.reject(kNotPermitted);
+      return;
+    }
     // The launch finishes on a later turn of the main loop; the reply waits for it.
     auto pending = std::make_shared<Reply>(std::move(reply));
     launcher(target->get<std::string>(), [pending](const Status& launched) {

@@ -12,8 +12,9 @@ namespace hv {
 // whether that application could be started.
 using UriLauncher = std::function<void(const std::string& uri, std::function<void(Status)> done)>;
 
-// `plugin:opener|open_url` {url, with?}: the router has already held the address to
-// the opener's scope. `with` names an application; the default one is always used.
+// `plugin:opener|open_url` {url, with?}: only addresses in the opener's scope (https,
+// http, mailto) go; others answer "not permitted". `with` names an application; the
+// default one is always used.
 void add_opener_commands(BridgeRouter& router, UriLauncher launcher);
 
 // `plugin:shell|open` {path, with?}, under the same scope.

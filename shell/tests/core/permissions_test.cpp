@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/bridge.hpp"
+#include "core/open_commands.hpp"
 
 namespace hv {
 namespace {
@@ -164,12 +165,12 @@ TEST(BridgeRouter, AnswersEveryRequestExactlyOnce) {
 TEST(BridgeRouter, OpenCommandsTakeOnlyTheScope) {
   BridgeRouter router(shell_set());
   int opened = 0;
-  const CommandHandler open = [&](const BridgeRequest&, Reply& reply) {
+  const UriLauncher launch = [&](const std::string&, const std::function<void(Status)>& done) {
     ++opened;
-    reply.resolve();
+    done(Status::success());
   };
-  router.add("plugin:opener|open_url", open);
-  router.add("plugin:shell|open", open);
+  add_opener_commands(router, launch);
+  add_shell_commands(router, launch);
   const std::vector<std::pair<BridgeRequest, bool>> cases = {
       {request("plugin:opener|open_url", {{"url", "https://example.com/"}}), true},
       {request("plugin:opener|open_url", {{"url", "mailto:a@example.com"}}), true},

@@ -25,6 +25,8 @@ struct Url {
 };
 
 // Parses an absolute URL; nullopt when the text is not one.
+// Any URL GLib accepts, with or without a host (mailto: has none).
+std::optional<Url> parse_url(const std::string& text);
 std::optional<Url> parse_absolute_url(const std::string& text);
 
 struct WindowConfig {

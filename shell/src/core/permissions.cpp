@@ -1,10 +1,10 @@
 #include "core/permissions.hpp"
 
+#include "core/context.hpp"
+
 #include <glib.h>
 
 #include <algorithm>
-#include <array>
-#include <memory>
 #include <optional>
 
 namespace hv {
@@ -100,33 +100,17 @@ const std::vector<Area>& granted_areas() {
   return areas;
 }
 
-struct ParsedUrl {
-  std::string scheme;
-  std::string host; // lower case
-  int port = -1;
-};
-
-std::optional<ParsedUrl> parse(std::string_view text) {
-  const std::string copy(text);
-  GUri* raw = g_uri_parse(copy.c_str(), G_URI_FLAGS_NONE, nullptr);
-  if (raw == nullptr) return std::nullopt;
-  const std::unique_ptr<GUri, decltype(&g_uri_unref)> uri(raw, g_uri_unref);
-  ParsedUrl url;
-  url.scheme = g_uri_get_scheme(uri.get());
-  const char* host = g_uri_get_host(uri.get());
-  if (host != nullptr) {
-    gchar* lower = g_ascii_strdown(host, -1);
-    url.host = lower;
-    g_free(lower);
-  }
-  url.port = g_uri_get_port(uri.get());
-  return url;
-}
-
 std::string lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](char c) { return g_ascii_tolower(c); });
   return out;
+}
+
+// Hosts compare without regard to case.
+std::optional<Url> parse(std::string_view text) {
+  std::optional<Url> url = parse_url(std::string(text));
+  if (url) url->host = lower(url->host);
+  return url;
 }
 
 } // namespace
@@ -154,7 +138,7 @@ bool PermissionSet::label_allowed(std::string_view label) {
 }
 
 bool PermissionSet::origin_allowed(std::string_view page_url) const {
-  const std::optional<ParsedUrl> url = parse(page_url);
+  const std::optional<Url> url = parse(page_url);
   if (!url) return false;
   if (url->scheme == kAssetScheme) return true;
   if (url->scheme != "https") return false;
@@ -173,7 +157,7 @@ std::vector<std::string> PermissionSet::page_patterns() const {
 }
 
 bool PermissionSet::url_in_open_scope(std::string_view url) {
-  const std::optional<ParsedUrl> parsed = parse(url);
+  const std::optional<Url> parsed = parse(url);
   if (!parsed) return false;
   const std::string text = lower(url);
   for (std::string_view prefix : {"https://", "http://", "mailto:"}) {

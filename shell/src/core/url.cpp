@@ -15,7 +15,7 @@ std::string Url::origin() const {
   return out;
 }
 
-std::optional<Url> parse_absolute_url(const std::string& text) {
+std::optional<Url> parse_url(const std::string& text) {
   GError* error = nullptr;
   GUri* raw = g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, &error);
   if (raw == nullptr) {
@@ -23,14 +23,19 @@ std::optional<Url> parse_absolute_url(const std::string& text) {
     return std::nullopt;
   }
   const std::unique_ptr<GUri, decltype(&g_uri_unref)> uri(raw, g_uri_unref);
-  const char* host = g_uri_get_host(uri.get());
-  if (host == nullptr || *host == '\0') return std::nullopt;
   Url url;
   url.text = text;
   url.scheme = g_uri_get_scheme(uri.get());
-  url.host = host;
+  const char* host = g_uri_get_host(uri.get());
+  if (host != nullptr) url.host = host;
   url.port = g_uri_get_port(uri.get());
   url.path = g_uri_get_path(uri.get());
+  return url;
+}
+
+std::optional<Url> parse_absolute_url(const std::string& text) {
+  std::optional<Url> url = parse_url(text);
+  if (!url || url->host.empty()) return std::nullopt;
   return url;
 }
 

@@ -131,104 +131,65 @@ const ids = (from: number, to: number, prefix = 't') =>
   Array.from({ length: to - from + 1 }, (_, i) => `${prefix}${from + i}`);
 
 describe('offset paging', () => {
-  const cases = [
+  const lists = [
     { field: 'getTasksNew', type: 'Task', query: TASKS, offsetArg: 'skip', sizeArg: 'first' },
     { field: 'getWalls', type: 'Wall', query: WALLS, offsetArg: 'offset', sizeArg: 'limit' },
   ];
   const base = { project: 'p1' };
-
-  it.each(cases)(
-    '$field: a later page appends after the first',
-    ({ field, type, query, offsetArg, sizeArg }) => {
-      const cache = createCache();
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [sizeArg]: 10, [offsetArg]: 0 },
-        ids(1, 10).map((id) => row(type, id)),
-      );
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [sizeArg]: 10, [offsetArg]: 10 },
-        ids(11, 13).map((id) => row(type, id)),
-      );
-      expect(readIds(cache, query, field, base)).toEqual(ids(1, 13));
+  // Each page: its offset (null for a read without paging arguments) and its rows.
+  type Page = [offset: number | null, rows: string[]];
+  const scenarios: { name: string; pages: Page[]; shown: string[] }[] = [
+    {
+      name: 'a later page appends after the first',
+      pages: [
+        [0, ids(1, 10)],
+        [10, ids(11, 13)],
+      ],
+      shown: ids(1, 13),
     },
-  );
-
-  it.each(cases)(
-    '$field: offset 0 again replaces the list',
-    ({ field, type, query, offsetArg, sizeArg }) => {
-      const cache = createCache();
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [sizeArg]: 10, [offsetArg]: 0 },
-        ids(1, 10).map((id) => row(type, id)),
-      );
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [sizeArg]: 10, [offsetArg]: 10 },
-        ids(11, 12).map((id) => row(type, id)),
-      );
-      write(cache, query, field, { ...base, [sizeArg]: 10, [offsetArg]: 0 }, [
-        row(type, 'x1'),
-        row(type, 't1'),
-      ]);
-      expect(readIds(cache, query, field, base)).toEqual(['x1', 't1']);
+    {
+      name: 'offset 0 again replaces the list',
+      pages: [
+        [0, ids(1, 10)],
+        [10, ids(11, 12)],
+        [0, ['x1', 't1']],
+      ],
+      shown: ['x1', 't1'],
     },
-  );
-
-  it.each(cases)(
-    '$field: no paging arguments replaces the list',
-    ({ field, type, query, offsetArg, sizeArg }) => {
-      const cache = createCache();
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [sizeArg]: 10, [offsetArg]: 0 },
-        ids(1, 3).map((id) => row(type, id)),
-      );
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [sizeArg]: 10, [offsetArg]: 3 },
-        ids(4, 5).map((id) => row(type, id)),
-      );
-      write(cache, query, field, base, [row(type, 'y')]);
-      expect(readIds(cache, query, field, base)).toEqual(['y']);
+    {
+      name: 'no paging arguments replaces the list',
+      pages: [
+        [0, ids(1, 3)],
+        [3, ids(4, 5)],
+        [null, ['y']],
+      ],
+      shown: ['y'],
     },
-  );
-
-  it.each(cases)(
-    '$field: a page repeating a shown row does not duplicate it',
-    ({ field, type, query, offsetArg }) => {
-      const cache = createCache();
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [offsetArg]: 0 },
-        ids(1, 3).map((id) => row(type, id)),
-      );
-      write(
-        cache,
-        query,
-        field,
-        { ...base, [offsetArg]: 3 },
-        ['t3', 't4', 't4', 't1', 't5'].map((id) => row(type, id)),
-      );
-      expect(readIds(cache, query, field, base)).toEqual(ids(1, 5));
+    {
+      name: 'a page repeating a shown row does not duplicate it',
+      pages: [
+        [0, ids(1, 3)],
+        [3, ['t3', 't4', 't4', 't1', 't5']],
+      ],
+      shown: ids(1, 5),
     },
-  );
+  ];
+  const cases = lists.flatMap((list) => scenarios.map((scenario) => ({ ...list, ...scenario })));
+
+  it.each(cases)('$field: $name', ({ field, type, query, offsetArg, sizeArg, pages, shown }) => {
+    const cache = createCache();
+    for (const [offset, rows] of pages) {
+      const paging = offset === null ? {} : { [sizeArg]: 10, [offsetArg]: offset };
+      write(
+        cache,
+        query,
+        field,
+        { ...base, ...paging },
+        rows.map((id) => row(type, id)),
+      );
+    }
+    expect(readIds(cache, query, field, base)).toEqual(shown);
+  });
 });
 
 describe('append the unseen', () => {

@@ -2,7 +2,13 @@
 export { Input, inputFontSizeClasses, inputVariantClasses } from './components/Input';
 export type { InputProps, InputFontSize, InputVariant } from './components/Input';
 export { Avatar, avatarSizeClasses, avatarVariantClasses } from './components/Avatar';
-export type { AvatarProps, AvatarSize, AvatarVariant, AvatarImageProps, AvatarFallbackProps } from './components/Avatar';
+export type {
+  AvatarProps,
+  AvatarSize,
+  AvatarVariant,
+  AvatarImageProps,
+  AvatarFallbackProps,
+} from './components/Avatar';
 export { Badge, badgeSizeClasses, badgeVariantClasses } from './components/Badge';
 export type { BadgeProps, BadgeSize, BadgeVariant } from './components/Badge';
 export { Checkbox, checkboxSizeClasses } from './components/Checkbox';
@@ -14,10 +20,29 @@ export type { SeparatorProps } from './components/Separator';
 export { Skeleton, skeletonVersionClasses } from './components/Skeleton';
 export type { SkeletonProps, SkeletonVersion } from './components/Skeleton';
 export { Progress, progressRatio, ringGeometry } from './components/Progress';
-export type { ProgressProps, ProgressBarProps, ProgressBallsProps, ProgressRingProps } from './components/Progress';
+export type {
+  ProgressProps,
+  ProgressBarProps,
+  ProgressBallsProps,
+  ProgressRingProps,
+} from './components/Progress';
 export { Collapsible } from './components/Collapsible';
-export type { CollapsibleProps, CollapsibleTriggerProps, CollapsibleContentProps } from './components/Collapsible';
+export type {
+  CollapsibleProps,
+  CollapsibleTriggerProps,
+  CollapsibleContentProps,
+} from './components/Collapsible';
 export { Accordion } from './components/Accordion';
-export type { AccordionProps, AccordionItemProps, AccordionTriggerProps, AccordionContentProps } from './components/Accordion';
+export type {
+  AccordionProps,
+  AccordionItemProps,
+  AccordionTriggerProps,
+  AccordionContentProps,
+} from './components/Accordion';
 export { Tabs } from './components/Tabs';
-export type { TabsProps, TabsListProps, TabsTriggerProps, TabsContentProps } from './components/Tabs';
+export type {
+  TabsProps,
+  TabsListProps,
+  TabsTriggerProps,
+  TabsContentProps,
+} from './components/Tabs';

@@ -5,7 +5,8 @@ import { Icon, hvChrevronDown } from '../Icons';
 
 type SingleProps = Omit<ComponentPropsWithRef<typeof AccordionPrimitive.Root>, 'type'> &
   Omit<AccordionPrimitive.AccordionSingleProps, 'type'> & { type?: 'single' };
-type MultipleProps = ComponentPropsWithRef<typeof AccordionPrimitive.Root> & AccordionPrimitive.AccordionMultipleProps;
+type MultipleProps = ComponentPropsWithRef<typeof AccordionPrimitive.Root> &
+  AccordionPrimitive.AccordionMultipleProps;
 
 export type AccordionProps = SingleProps | MultipleProps;
 
@@ -18,7 +19,12 @@ function AccordionRoot(props: AccordionProps) {
 export type AccordionItemProps = ComponentPropsWithRef<typeof AccordionPrimitive.Item>;
 
 function AccordionItem({ className, ...props }: AccordionItemProps) {
-  return <AccordionPrimitive.Item {...props} className={cn('border-b border-primaryBorder', className)} />;
+  return (
+    <AccordionPrimitive.Item
+      {...props}
+      className={cn('border-b border-primaryBorder', className)}
+    />
+  );
 }
 
 export type AccordionTriggerProps = ComponentPropsWithRef<typeof AccordionPrimitive.Trigger>;
@@ -28,7 +34,10 @@ function AccordionTrigger({ className, children, ...props }: AccordionTriggerPro
     <AccordionPrimitive.Header className="flex">
       <AccordionPrimitive.Trigger
         {...props}
-        className={cn('group flex w-full items-center justify-between px-3 py-4 text-left', className)}
+        className={cn(
+          'group flex w-full items-center justify-between px-3 py-4 text-left',
+          className,
+        )}
       >
         {children}
         {/* Looks like a small ghost icon button; a real button cannot sit inside the trigger. */}

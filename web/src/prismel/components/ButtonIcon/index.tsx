@@ -61,13 +61,24 @@ export function ButtonIcon({
         variantClasses[variant],
         sizeClasses[size],
         shadow && 'shadow-sm',
-        isActive && (variant === 'hover' ? 'scale-110 bg-black' : variant === 'dark' ? 'bg-dark-2' : variant === 'primary' ? 'bg-blue-hover' : 'bg-primary-hover'),
+        isActive &&
+          (variant === 'hover'
+            ? 'scale-110 bg-black'
+            : variant === 'dark'
+              ? 'bg-dark-2'
+              : variant === 'primary'
+                ? 'bg-blue-hover'
+                : 'bg-primary-hover'),
         hidden && 'hidden',
         className,
       )}
     >
       <span className={cn('inline-flex items-center justify-center', classNameSpan)}>
-        {isLoading ? <Icon icon={hvSpinner} animate="spin" className="size-5 min-h-5 min-w-5" /> : icon}
+        {isLoading ? (
+          <Icon icon={hvSpinner} animate="spin" className="size-5 min-h-5 min-w-5" />
+        ) : (
+          icon
+        )}
       </span>
       {badge !== undefined && badge > 0 && (
         <span className="absolute -top-[7px] -right-[7px] flex size-[18px] items-center justify-center rounded-full bg-red text-xs font-bold text-white">

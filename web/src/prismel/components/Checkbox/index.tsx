@@ -68,7 +68,12 @@ export function Checkbox({
         {indeterminate ? (
           <span data-mark="dash" className="h-[1.5px] w-1/2 rounded-full bg-white" />
         ) : (
-          <Icon icon={hvCheck} data-mark="check" size={checkboxSizeClasses[size].mark} color="white" />
+          <Icon
+            icon={hvCheck}
+            data-mark="check"
+            size={checkboxSizeClasses[size].mark}
+            color="white"
+          />
         )}
       </CheckboxPrimitive.Indicator>
     </CheckboxPrimitive.Root>

@@ -24,7 +24,11 @@ function CollapsibleTrigger({
   children,
   ...props
 }: CollapsibleTriggerProps) {
-  const rowClasses = cn('group flex items-center justify-between', replace && 'hover:bg-secondary-hover', className);
+  const rowClasses = cn(
+    'group flex items-center justify-between',
+    replace && 'hover:bg-secondary-hover',
+    className,
+  );
 
   // With asChild the caller's element is the row; there is no box to lay the scrim in.
   if (asChild) {
@@ -67,7 +71,12 @@ export type CollapsibleContentProps = ComponentPropsWithRef<typeof CollapsiblePr
   classNameChildren?: string;
 };
 
-function CollapsibleContent({ className, classNameChildren, children, ...props }: CollapsibleContentProps) {
+function CollapsibleContent({
+  className,
+  classNameChildren,
+  children,
+  ...props
+}: CollapsibleContentProps) {
   return (
     <CollapsiblePrimitive.Content
       {...props}

@@ -110,7 +110,13 @@ function ProgressRing({
       style={{ width: size, height: size, ...style }}
       className={cn('relative inline-flex shrink-0 items-center justify-center', color, className)}
     >
-      <svg width={size} height={size} viewBox={`0 0 ${size} ${size}`} className="-rotate-90" aria-hidden>
+      <svg
+        width={size}
+        height={size}
+        viewBox={`0 0 ${size} ${size}`}
+        className="-rotate-90"
+        aria-hidden
+      >
         <circle
           cx={size / 2}
           cy={size / 2}
@@ -125,7 +131,9 @@ function ProgressRing({
         />
       </svg>
       {percent && (
-        <span className={cn('absolute font-medium', size < 40 ? 'text-xs' : 'text-sm')}>{rounded}%</span>
+        <span className={cn('absolute font-medium', size < 40 ? 'text-xs' : 'text-sm')}>
+          {rounded}%
+        </span>
       )}
     </div>
   );

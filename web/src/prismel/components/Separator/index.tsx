@@ -2,7 +2,10 @@ import { Separator as SeparatorPrimitive } from 'radix-ui';
 import type { CSSProperties, ComponentPropsWithRef } from 'react';
 import { cn } from '../../utils/cn';
 
-export type SeparatorProps = Omit<ComponentPropsWithRef<typeof SeparatorPrimitive.Root>, 'color'> & {
+export type SeparatorProps = Omit<
+  ComponentPropsWithRef<typeof SeparatorPrimitive.Root>,
+  'color'
+> & {
   /** A CSS length: the line's minimum height, or width when vertical. */
   thickness?: string;
   /** A colour class for the line. */
@@ -26,7 +29,11 @@ export function Separator({
       {...props}
       orientation={orientation}
       decorative={decorative}
-      style={{ ...(vertical ? { minWidth: thickness } : { minHeight: thickness }), ...style, ...styles }}
+      style={{
+        ...(vertical ? { minWidth: thickness } : { minHeight: thickness }),
+        ...style,
+        ...styles,
+      }}
       className={cn('shrink-0', vertical ? 'h-full' : 'w-full', color, className)}
     />
   );

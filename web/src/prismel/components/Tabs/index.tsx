@@ -41,4 +41,8 @@ function TabsContent({ className, ...props }: TabsContentProps) {
   return <TabsPrimitive.Content {...props} className={cn('py-4 outline-none', className)} />;
 }
 
-export const Tabs = Object.assign(TabsRoot, { List: TabsList, Trigger: TabsTrigger, Content: TabsContent });
+export const Tabs = Object.assign(TabsRoot, {
+  List: TabsList,
+  Trigger: TabsTrigger,
+  Content: TabsContent,
+});

@@ -16,6 +16,7 @@ function Fixture({
     <Collapsible {...root}>
       <Collapsible.Trigger {...trigger}>
         <span>Icon</span>
+        <span>Name</span>
       </Collapsible.Trigger>
       <Collapsible.Content classNameChildren="gap-2">Body</Collapsible.Content>
     </Collapsible>
@@ -55,8 +56,9 @@ describe('Collapsible', () => {
     render(<Fixture trigger={props} />);
     expect(button().className.includes('hover:bg-secondary-hover')).toBe(hoverSurface);
     expect(scrim() !== null).toBe(hasScrim);
-    // The child stays in the trigger under the scrim.
-    expect(button().textContent).toBe('Icon');
+    // The leading child stays visible under the scrim; the scrim covers it alone.
+    expect(button().textContent).toBe('IconName');
+    if (hasScrim) expect(scrim()?.parentElement?.textContent).toBe('Icon');
   });
 
   it('lays the caller’s own element as the trigger with asChild', () => {

@@ -1,4 +1,5 @@
 import { Collapsible as CollapsiblePrimitive } from 'radix-ui';
+import { Children } from 'react';
 import type { ComponentPropsWithRef } from 'react';
 import { cn } from '../../utils/cn';
 import { Icon, hvChrevronRight } from '../Icons';
@@ -39,27 +40,32 @@ function CollapsibleTrigger({
     );
   }
 
+  // The scrim covers the leading child (typically an icon); the rest of the row stays as it is.
+  const [first, ...rest] = Children.toArray(children);
   return (
     <CollapsiblePrimitive.Trigger {...props} className={rowClasses}>
       {replace && expandable ? (
-        <span className="relative inline-flex">
-          {children}
-          <span
-            aria-hidden
-            data-part="scrim"
-            className={cn(
-              'absolute inset-0 flex items-center justify-center rounded-xsmall bg-black/15 backdrop-blur-[2px]',
-              'opacity-0 transition-opacity duration-150 group-hover:opacity-100',
-            )}
-          >
-            <Icon
-              icon={hvChrevronRight}
-              size="small"
-              color="white"
-              className="drop-shadow-[0_1px_2px_rgb(0_0_0/0.35)] transition-transform duration-200 group-data-[state=open]:rotate-90"
-            />
+        <>
+          <span className="relative inline-flex">
+            {first}
+            <span
+              aria-hidden
+              data-part="scrim"
+              className={cn(
+                'absolute inset-0 flex items-center justify-center rounded-xsmall bg-black/15 backdrop-blur-[2px]',
+                'opacity-0 transition-opacity duration-150 group-hover:opacity-100',
+              )}
+            >
+              <Icon
+                icon={hvChrevronRight}
+                size="small"
+                color="white"
+                className="drop-shadow-[0_1px_2px_rgb(0_0_0/0.35)] transition-transform duration-200 group-data-[state=open]:rotate-90"
+              />
+            </span>
           </span>
-        </span>
+          {rest}
+        </>
       ) : (
         children
       )}

@@ -1,7 +1,7 @@
 // Primitive components
-export { Input, inputFontSizeClasses, inputVariantClasses } from './components/Input';
+export { Input } from './components/Input';
 export type { InputProps, InputFontSize, InputVariant } from './components/Input';
-export { Avatar, avatarSizeClasses, avatarVariantClasses } from './components/Avatar';
+export { Avatar } from './components/Avatar';
 export type {
   AvatarProps,
   AvatarSize,
@@ -9,7 +9,7 @@ export type {
   AvatarImageProps,
   AvatarFallbackProps,
 } from './components/Avatar';
-export { Badge, badgeSizeClasses, badgeVariantClasses } from './components/Badge';
+export { Badge } from './components/Badge';
 export type { BadgeProps, BadgeSize, BadgeVariant } from './components/Badge';
 export { Checkbox, checkboxSizeClasses } from './components/Checkbox';
 export type { CheckboxProps, CheckboxSize } from './components/Checkbox';
@@ -17,9 +17,9 @@ export { Switch, switchSizeClasses } from './components/Switch';
 export type { SwitchProps, SwitchSize } from './components/Switch';
 export { Separator } from './components/Separator';
 export type { SeparatorProps } from './components/Separator';
-export { Skeleton, skeletonVersionClasses } from './components/Skeleton';
+export { Skeleton } from './components/Skeleton';
 export type { SkeletonProps, SkeletonVersion } from './components/Skeleton';
-export { Progress, progressRatio, ringGeometry } from './components/Progress';
+export { Progress } from './components/Progress';
 export type {
   ProgressProps,
   ProgressBarProps,

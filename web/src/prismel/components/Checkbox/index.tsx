@@ -52,7 +52,7 @@ export function Checkbox({
       checked={indeterminate ? 'indeterminate' : current}
       onCheckedChange={toggle}
       className={cn(
-        'peer relative inline-flex shrink-0 items-center justify-center rounded-[4px] border border-borderDefault bg-primary',
+        'relative inline-flex shrink-0 items-center justify-center rounded-[4px] border border-borderDefault bg-primary',
         "before:absolute before:-inset-2 before:content-['']",
         'transition-[background-color,border-color,scale,opacity] duration-150',
         'outline-none focus-visible:ring-2 focus-visible:ring-blue/30 focus-visible:ring-offset-1',

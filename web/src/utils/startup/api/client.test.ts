@@ -78,7 +78,7 @@ beforeEach(() => {
   vi.stubGlobal(
     'fetch',
     vi.fn((_url: string, init: RequestInit) => {
-      const body = JSON.parse(String(init.body)) as { operationName?: string; variables?: never };
+      const body = JSON.parse(init.body as string) as { operationName?: string; variables?: never };
       posts.push({ ...body, init });
       return Promise.resolve(
         new Response(JSON.stringify(answer(body)), {

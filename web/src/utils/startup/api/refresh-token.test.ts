@@ -37,7 +37,7 @@ describe('refreshToken', () => {
     expect(init.method).toBe('POST');
     expect(init.credentials).toBe('include');
     expect(Object.keys(init.headers ?? {}).sort()).toEqual(['accept', 'content-type']);
-    expect(JSON.parse(String(init.body))).toMatchObject({ operationName: 'RefreshToken' });
+    expect(JSON.parse(init.body as string)).toMatchObject({ operationName: 'RefreshToken' });
   });
 
   it.each([

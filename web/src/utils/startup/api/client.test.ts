@@ -159,4 +159,28 @@ describe('createApiClient', () => {
     await wsLink.client.dispose();
     client.stop();
   });
+
+  it.each([
+    ['focus', () => window.dispatchEvent(new Event('focus'))],
+    ['online', () => window.dispatchEvent(new Event('online'))],
+    ['keydown', () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'a' }))],
+    ['a visible page', () => document.dispatchEvent(new Event('visibilitychange'))],
+  ])('%s during the back-off wait reconnects at once', async (_name, wake) => {
+    expect(document.visibilityState).toBe('visible');
+    const { client, wsLink } = await createApiClient();
+    const live = client
+      .subscribe({ query: SUB_TASK })
+      .subscribe({ next: () => {}, error: () => {} });
+    await vi.waitFor(() => expect(AckingSocket.all).toHaveLength(1));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    AckingSocket.all[0]!.lose();
+    // The first wait is at least a second; nothing may reconnect before the wake-up.
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(AckingSocket.all).toHaveLength(1);
+    wake();
+    await vi.waitFor(() => expect(AckingSocket.all).toHaveLength(2), { timeout: 300 });
+    live.unsubscribe();
+    await wsLink.client.dispose();
+    client.stop();
+  });
 });

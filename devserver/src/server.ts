@@ -35,6 +35,15 @@ export interface DevServer {
 }
 
 const MAX_BODY = 10 * 1024 * 1024;
+
+// What the service received, kept in test mode so that tests can count a client's
+// requests: operations by HTTP, subscriptions, and every websocket attempt with its fate
+// ("cut" before the handshake by the refuse control, "refused" at connection_init for its
+// token, "accepted").
+export type Received =
+  | { kind: "http"; operation: string | null }
+  | { kind: "subscribe"; operation: string | null }
+  | { kind: "socket"; outcome: "cut" | "refused" | "accepted" };
 const MIN_TTL_OUTSIDE_TESTS = 60;
 
 function readBody(req: IncomingMessage): Promise<string> {
@@ -92,6 +101,14 @@ export async function startDevServer(options: Options): Promise<DevServer> {
   };
   const { schema } = buildServiceSchema();
   const sockets = new Set<{ ws: WebSocket; userId: string }>();
+  const received: Received[] = [];
+  const record = (entry: Received): void => {
+    if (options.testMode) received.push(entry);
+  };
+  // Test controls: cut every new websocket before its handshake, and hold back the answers
+  // of named operations by some milliseconds.
+  let refuseSockets = false;
+  const delays = new Map<string, number>();
 
   const handler = (req: IncomingMessage, res: ServerResponse): void => {
     handle(req, res).catch((error: unknown) => {
@@ -143,6 +160,10 @@ export async function startDevServer(options: Options): Promise<DevServer> {
     if (errors.length) return json(res, 400, { errors }, cors);
     const operation = getOperationAST(document, typeof body.operationName === "string" ? body.operationName : undefined);
     if (operation?.operation === "subscription") return json(res, 400, { errors: [{ message: "Subscriptions go over the websocket" }] }, cors);
+    const operationName = operation?.name?.value ?? null;
+    record({ kind: "http", operation: operationName });
+    const delay = operationName ? delays.get(operationName) : undefined;
+    if (delay) await new Promise((resolve) => setTimeout(resolve, delay));
     const incoming = parseCookies(req.headers.cookie);
     const cookies: CookieJar = { incoming, outgoing: [] };
     const ctx: Ctx = { services, cookies, ...identify(services, incoming[ACCESS_COOKIE]) };
@@ -192,6 +213,19 @@ export async function startDevServer(options: Options): Promise<DevServer> {
         publishTask({ services, session: null, viewer: null, authError: "", cookies: null }, task);
         return json(res, 200, { published: true });
       }
+      case "POST /__test/refuse-sockets":
+        refuseSockets = body.on === true;
+        return json(res, 200, { refusing: refuseSockets });
+      case "POST /__test/delay-operation": {
+        const name = typeof body.operationName === "string" ? body.operationName : "";
+        const ms = Number(body.ms ?? 0);
+        if (!name || !(ms >= 0) || ms > 60_000) return json(res, 400, { error: "operationName and ms (0 to 60000) are needed" });
+        if (ms) delays.set(name, ms);
+        else delays.delete(name);
+        return json(res, 200, { operationName: name, ms });
+      }
+      case "GET /__test/received":
+        return json(res, 200, received);
       case "GET /__test/outbox":
         return json(res, 200, store.outbox);
       case "GET /__test/delivered":
@@ -216,6 +250,11 @@ export async function startDevServer(options: Options): Promise<DevServer> {
       socket.destroy();
       return;
     }
+    if (refuseSockets) {
+      record({ kind: "socket", outcome: "cut" });
+      socket.destroy();
+      return;
+    }
     wss.handleUpgrade(req, socket, head, (ws) => wss.emit("connection", ws, req));
   });
   const disposable = useServer<Record<string, unknown>, { ctx: Ctx }>(
@@ -228,10 +267,25 @@ export async function startDevServer(options: Options): Promise<DevServer> {
         const auth = c.connectionParams?.authorization;
         const token = typeof auth === "string" && auth.startsWith("Bearer ") ? auth.slice("Bearer ".length) : undefined;
         const who = identify(services, token);
-        if (!who.viewer) return false;
+        if (!who.viewer) {
+          record({ kind: "socket", outcome: "refused" });
+          return false;
+        }
+        record({ kind: "socket", outcome: "accepted" });
         c.extra.ctx = { services, cookies: null, ...who };
         sockets.add({ ws: c.extra.socket, userId: who.viewer.id });
         return true;
+      },
+      onSubscribe: (_c, _id, payload) => {
+        let operation = payload.operationName ?? null;
+        if (!operation) {
+          try {
+            operation = getOperationAST(parse(payload.query))?.name?.value ?? null;
+          } catch {
+            // An unparsable request is answered by graphql-ws itself.
+          }
+        }
+        record({ kind: "subscribe", operation });
       },
       onClose: (c) => {
         for (const s of sockets) if (s.ws === c.extra.socket) sockets.delete(s);

@@ -49,12 +49,16 @@ export class Sessions {
     return { ok: true, session };
   }
 
-  // The refresh token is not rotated: several operations that expire together each
-  // refresh, and a rotated token would sign the user out on the second of them.
+  // Each refresh token works once: the answer carries its successor and the used one is
+  // forgotten, so a copied token is worthless after its owner's next refresh. Clients that
+  // expire on several operations at once must therefore share one refresh.
   refresh(refreshToken: string | undefined): { session: Session; token: string } | null {
     const sessionId = refreshToken ? this.byRefresh.get(refreshToken) : undefined;
     const session = sessionId ? this.sessions.get(sessionId) : undefined;
     if (!session || session.refreshExpiresAt <= Date.now()) return null;
+    this.byRefresh.delete(session.refreshToken);
+    session.refreshToken = opaque();
+    this.byRefresh.set(session.refreshToken, session.id);
     return { session, token: this.issue(session) };
   }
 

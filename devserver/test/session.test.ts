@@ -84,11 +84,38 @@ describe("sign-in and tokens", () => {
     assert.deepEqual(messages(await stale.gql(GET_USER)), ["Token expired or invalid"]);
   });
 
-  test("two refreshes at once both succeed", async () => {
+  test("RefreshToken rotates: the used refresh token stops working, its successor works", async () => {
+    const s = await signedIn(server, BEN);
+    const firstRefresh = s.jar.get("ws-refresh-token")!;
+    const firstAccess = s.token!;
+    const r = await s.gql(REFRESH);
+    assert.deepEqual(r.errors, []);
+    const refreshCookie = r.setCookies.find((c) => c.startsWith("ws-refresh-token="))!;
+    const accessCookie = r.setCookies.find((c) => c.startsWith("ws-access-token="))!;
+    assert.match(refreshCookie, /; HttpOnly/);
+    assert.doesNotMatch(accessCookie, /HttpOnly/);
+    assert.notEqual(s.jar.get("ws-refresh-token"), firstRefresh);
+    assert.notEqual(s.token, firstAccess);
+    // A copy of the used token, sent after its owner refreshed, is refused.
+    const stale = new Session(server);
+    stale.jar.set("ws-refresh-token", firstRefresh);
+    assert.deepEqual(messages(await stale.gql(REFRESH)), ["Invalid refresh token"]);
+    // The owner's session goes on with the successor.
+    assert.deepEqual((await s.gql(REFRESH)).errors, []);
+    assert.equal((await s.gql(GET_USER)).data!.getUser.email, BEN);
+  });
+
+  test("two refreshes with the same token at once: one succeeds, the other is refused", async () => {
     const s = await signedIn(server, BEN);
     await control(server, "/__test/expire-token", { token: s.token });
     const [a, b] = await Promise.all([s.gql(REFRESH), s.gql(REFRESH)]);
-    assert.deepEqual([a.errors, b.errors], [[], []]);
+    assert.deepEqual([...messages(a), ...messages(b)], ["Invalid refresh token"]);
+  });
+
+  test("an unknown refresh token answers \"Invalid refresh token\"", async () => {
+    const s = new Session(server);
+    s.jar.set("ws-refresh-token", "made-up");
+    assert.deepEqual(messages(await s.gql(REFRESH)), ["Invalid refresh token"]);
   });
 
   test("RefreshToken without a sign-in answers \"Invalid refresh token\"", async () => {
@@ -136,6 +163,9 @@ describe("outside test mode", () => {
     ["POST", "/__test/drop-sockets"],
     ["POST", "/__test/inject-event"],
     ["GET", "/__test/outbox"],
+    ["POST", "/__test/refuse-sockets"],
+    ["POST", "/__test/delay-operation"],
+    ["GET", "/__test/received"],
   ] as const) {
     test(`${method} ${path} does not exist`, async () => {
       const res = await fetch(new URL(path, server.url), { method, ...(method === "POST" ? { body: "{}" } : {}) });

@@ -1,9 +1,8 @@
 // @vitest-environment node
-import { type ChildProcess, spawn } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
 import { readLines } from '../../utils/helpers/line-buffer';
+import { type LoopbackDevserver, startDevserver } from '../../utils/startup/api/devserver.testkit';
 import {
   AUTH_FAILED,
   type BrainDeps,
@@ -14,44 +13,13 @@ import {
 
 // fetchBrain against a real devserver on loopback: the wire format, the chunking and
 // the failure scripts are the service's, not a fake's.
-const devserverDir = fileURLToPath(new URL('../../../../devserver/', import.meta.url));
-
-let server: ChildProcess | undefined;
+let server: LoopbackDevserver | undefined;
 let origin = '';
 let cookie = '';
 
-function startDevserver(): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const child = spawn(
-      process.execPath,
-      [
-        '--import',
-        'tsx',
-        'src/main.ts',
-        '--http',
-        '--host',
-        '127.0.0.1',
-        '--port',
-        '0',
-        '--test',
-        '--no-web',
-      ],
-      { cwd: devserverDir, stdio: ['ignore', 'pipe', 'inherit'] },
-    );
-    server = child;
-    let out = '';
-    child.stdout.setEncoding('utf8');
-    child.stdout.on('data', (text: string) => {
-      out += text;
-      const url = /devserver listening on (\S+)/.exec(out)?.[1];
-      if (url) resolve(url.endsWith('/') ? url : `${url}/`);
-    });
-    child.on('exit', (code) => reject(new Error(`devserver exited with ${String(code)}`)));
-  });
-}
-
 beforeAll(async () => {
-  origin = await startDevserver();
+  server = await startDevserver();
+  origin = server.origin;
   const res = await fetch(origin, {
     method: 'POST',
     headers: { 'content-type': 'application/json' },
@@ -68,7 +36,7 @@ beforeAll(async () => {
 }, 30_000);
 
 afterAll(() => {
-  server?.kill('SIGTERM');
+  server?.stop();
 });
 
 function client(withCookie: boolean) {

@@ -1,4 +1,7 @@
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { SHOW_TOAST_EVENT } from '../../prismel/utils/toast';
+import type { ToastParams } from '../../prismel/utils/toast';
+import { buildConfig } from '../../utils/startup/config';
 import { readLines } from '../../utils/helpers/line-buffer';
 import { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
 import {
@@ -6,6 +9,7 @@ import {
   BrainError,
   type BrainDeps,
   createFetchBrain,
+  fetchBrain,
   RATE_LIMIT_ERROR,
   RETRIES_EXHAUSTED,
   SERVICE_FAILED,
@@ -228,5 +232,60 @@ describe('fetchBrain network failures', () => {
     const e: unknown = await h.fetchBrain({ message: 'x' }).catch((x: unknown) => x);
     expect(e).toBeInstanceOf(BrainError);
     expect((e as BrainError).status).toBe(429);
+  });
+});
+
+describe('fetchBrain with the page defaults', () => {
+  afterEach(() => {
+    vi.unstubAllGlobals();
+  });
+
+  function jsonResponse(body: unknown, status = 200): Response {
+    return new Response(JSON.stringify(body), {
+      status,
+      headers: { 'Content-Type': 'application/json' },
+    });
+  }
+
+  it("a 429 raises the kit's error toast", async () => {
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => Promise.resolve(jsonResponse({ details: { message: 'Slow down' } }, 429))),
+    );
+    const toasts: ToastParams[] = [];
+    const listener = (event: Event) => toasts.push((event as CustomEvent<ToastParams>).detail);
+    window.addEventListener(SHOW_TOAST_EVENT, listener);
+    try {
+      await expect(fetchBrain({ message: 'hi' })).rejects.toThrow(RATE_LIMIT_ERROR);
+    } finally {
+      window.removeEventListener(SHOW_TOAST_EVENT, listener);
+    }
+    expect(toasts).toEqual([
+      { variant: 'error', title: 'Rate Limit Exceeded', description: 'Slow down' },
+    ]);
+  });
+
+  it("a 401 renews the sign-in with the transport's RefreshToken, then asks again", async () => {
+    const requests: string[] = [];
+    const answers = [
+      () => new Response('', { status: 401 }),
+      () => jsonResponse({ data: { refreshToken: { token: 't2', __typename: 'TokenPayload' } } }),
+      () => new Response('data: "ok"\n', { status: 200 }),
+    ];
+    vi.stubGlobal(
+      'fetch',
+      vi.fn((input: RequestInfo | URL, init?: RequestInit) => {
+        const url = input instanceof Request ? input.url : input.toString();
+        const body = typeof init?.body === 'string' ? init.body : '';
+        requests.push(url === buildConfig.apiOrigin ? `graphql ${body}` : url);
+        return Promise.resolve(answers[requests.length - 1]!());
+      }),
+    );
+    const response = await fetchBrain({ message: 'hi' });
+    expect(await response.text()).toBe('data: "ok"\n');
+    expect(requests).toHaveLength(3);
+    expect(requests[0]).toBe(`${buildConfig.apiOrigin}api/brain`);
+    expect(requests[1]).toMatch(/^graphql .*"operationName":"RefreshToken"/);
+    expect(requests[2]).toBe(`${buildConfig.apiOrigin}api/brain`);
   });
 });

@@ -1,7 +1,8 @@
-import { print } from 'graphql';
 import type { AiCategory } from '../types';
-import { REFRESH_TOKEN } from '../queries/accounts';
+import type { ToastParams } from '../../prismel/utils/toast';
+import { dispatchToast } from '../../prismel/utils/toast';
 import { buildConfig } from '../../utils/startup/config';
+import { sharedRefreshToken } from '../../utils/startup/api/refresh-token';
 
 export { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
 
@@ -148,28 +149,18 @@ export function createFetchBrain(deps: BrainDeps) {
   };
 }
 
-// Until the transport's own refresh is wired in, renew the sign-in with the same
-// operation it sends.
-async function refreshSignIn(): Promise<boolean> {
-  const response = await fetch(buildConfig.apiOrigin, {
-    method: 'POST',
-    credentials: 'include',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ operationName: 'RefreshToken', query: print(REFRESH_TOKEN) }),
-  });
-  if (!response.ok) return false;
-  const result = (await response.json()) as {
-    data?: { refreshToken?: { token?: unknown } | null };
-    errors?: unknown[];
-  };
-  return !result.errors?.length && typeof result.data?.refreshToken?.token === 'string';
+/** The kit's error toast for a refused request. */
+export function brainToastParams(toast: BrainToast): ToastParams {
+  return { variant: 'error', title: toast.title, description: toast.description };
 }
 
 const defaultDeps: BrainDeps = {
   fetch: (...args) => fetch(...args),
   apiOrigin: buildConfig.apiOrigin,
-  refreshToken: refreshSignIn,
-  showToast: ({ title, description }) => console.error(`${title}: ${description}`),
+  // The transport's shared refresh: a 401 here and an expiry in the GraphQL client at the
+  // same moment must not both spend the one-use refresh token.
+  refreshToken: () => sharedRefreshToken().then(() => true),
+  showToast: (toast) => dispatchToast(brainToastParams(toast)),
   redirect: (url) => window.location.assign(url),
   pageOrigin: () => window.location.origin,
   wait: abortableWait,
@@ -178,7 +169,7 @@ const defaultDeps: BrainDeps = {
 
 let activeDeps: BrainDeps = defaultDeps;
 
-/** Lets the application frame hand in its toast and its single sign-in refresh. */
+/** Lets a caller replace effects, for example in a test. */
 export function configureBrain(overrides: Partial<BrainDeps>): void {
   activeDeps = { ...defaultDeps, ...overrides };
 }

@@ -1,19 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { connectionParamsFromCookies, createWakeableWait, readCookie } from './links';
+import { connectionParamsFromCookies, createSocketSignIn, createWakeableWait } from './links';
 import { reconnectRefetcher } from './client';
-
-describe('readCookie', () => {
-  it.each([
-    ['ws-access-token=abc; user=%7B%22id%22%3A1%7D', 'ws-access-token', 'abc'],
-    ['a=1; user=%7B%22id%22%3A1%7D', 'user', '%7B%22id%22%3A1%7D'],
-    ['xuser=1; user=2', 'user', '2'],
-    ['token=a=b', 'token', 'a=b'],
-    ['a=1', 'user', null],
-    ['', 'user', null],
-  ])('%j / %s', (cookies, name, value) => {
-    expect(readCookie(cookies, name)).toBe(value);
-  });
-});
 
 describe('connectionParamsFromCookies', () => {
   it.each([
@@ -93,5 +80,60 @@ describe('reconnectRefetcher', () => {
     const onConnected = reconnectRefetcher(refetch);
     for (let i = 0; i < openings; i++) onConnected();
     expect(refetch).toHaveBeenCalledTimes(refetches);
+  });
+});
+
+describe('createSocketSignIn', () => {
+  const refused = { code: 4403, reason: 'Forbidden' };
+  const expiredReason = { code: 4500, reason: 'Token expired or invalid' };
+  const lost = { code: 1006, reason: '' };
+
+  function socketSignIn(options: { token?: boolean; refresh?: () => Promise<void> } = {}) {
+    const refresh = vi.fn(options.refresh ?? (() => Promise.resolve()));
+    const signOut = vi.fn();
+    const s = createSocketSignIn({
+      hasToken: () => options.token ?? true,
+      refreshToken: refresh,
+      signOut,
+    });
+    return { s, refresh, signOut };
+  }
+
+  it.each([
+    // name, token, close, retry, refreshes, renewed
+    ['lost network, signed in', true, lost, true, 0, false],
+    ['lost network, signed out', false, lost, false, 0, false],
+    ['refused for the token, signed out', false, refused, false, 0, false],
+    ['refused for the token', true, refused, true, 1, true],
+    ['closed with an expiry reason', true, expiredReason, true, 1, true],
+    ['a plain error, signed in', true, new Error('boom'), true, 0, false],
+  ])('%s', async (_name, token, close, retry, refreshes, renewed) => {
+    const { s, refresh } = socketSignIn({ token });
+    expect(s.shouldRetry(close)).toBe(retry);
+    expect(refresh).toHaveBeenCalledTimes(refreshes);
+    expect(await s.renewed()).toBe(renewed);
+    // A renewal lets only the next attempt skip its wait.
+    expect(await s.renewed()).toBe(false);
+  });
+
+  it('a second refusal before any acknowledgement gives up instead of refreshing again', async () => {
+    const { s, refresh } = socketSignIn();
+    expect(s.shouldRetry(refused)).toBe(true);
+    expect(await s.renewed()).toBe(true);
+    expect(s.shouldRetry(refused)).toBe(false);
+    expect(refresh).toHaveBeenCalledTimes(1);
+    s.connected();
+    expect(s.shouldRetry(refused)).toBe(true);
+    expect(refresh).toHaveBeenCalledTimes(2);
+  });
+
+  it.each([
+    ['Invalid refresh token', 1],
+    ['Failed to fetch', 0],
+  ])('a refresh failing with %j signs out %i times and waits as usual', async (text, outs) => {
+    const { s, signOut } = socketSignIn({ refresh: () => Promise.reject(new Error(text)) });
+    expect(s.shouldRetry(refused)).toBe(true);
+    expect(await s.renewed()).toBe(false);
+    expect(signOut).toHaveBeenCalledTimes(outs);
   });
 });

@@ -3,32 +3,26 @@ import { GraphQLWsLink } from '@apollo/client/link/subscriptions';
 import { getMainDefinition } from '@apollo/client/utilities';
 import { Kind, OperationTypeNode } from 'graphql';
 import { createClient } from 'graphql-ws';
+import type { ToastParams } from '../../../prismel/utils/toast';
+import { dispatchToast } from '../../../prismel/utils/toast';
+import { getCookie } from '../../helpers/get-cookie';
 import { buildConfig } from '../config';
+import { isInvalidRefreshToken, isSignInCloseEvent } from './api-errors';
 import { backoffWait } from './backoff';
-import { createErrorLink, singleFlight } from './error-link';
-import type { ErrorLinkDeps } from './error-link';
-import { refreshToken } from './refresh-token';
+import { createErrorLink, signInUrl } from './error-link';
+import type { ApiToast, ErrorLinkDeps } from './error-link';
+import { sharedRefreshToken } from './refresh-token';
 
 export const KEEP_ALIVE_MS = 10_000;
 export const ACCESS_TOKEN_COOKIE = 'ws-access-token';
 export const USER_COOKIE = 'user';
 
-/** The raw (still URL-encoded) value of a cookie, or null. */
-export function readCookie(cookies: string, name: string): string | null {
-  for (const part of cookies.split(';')) {
-    const eq = part.indexOf('=');
-    if (eq < 0) continue;
-    if (part.slice(0, eq).trim() === name) return part.slice(eq + 1).trim();
-  }
-  return null;
-}
-
 export type SocketConnectionParams = Record<'authorization' | 'user', string>;
 
 /** Computed on every attempt so that a refreshed cookie is used by the next socket. */
 export function connectionParamsFromCookies(cookies: string): SocketConnectionParams | undefined {
-  const token = readCookie(cookies, ACCESS_TOKEN_COOKIE);
-  const user = readCookie(cookies, USER_COOKIE);
+  const token = getCookie(ACCESS_TOKEN_COOKIE, cookies);
+  const user = getCookie(USER_COOKIE, cookies);
   if (!token || !user) return undefined;
   return { authorization: `Bearer ${token}`, user };
 }
@@ -73,6 +67,59 @@ export function createWakeableWait(
   };
 }
 
+export interface SocketSignInDeps {
+  hasToken: () => boolean;
+  refreshToken: () => Promise<void>;
+  signOut: () => void;
+}
+
+export interface SocketSignIn {
+  /** graphql-ws's retry decision for a closed or failed socket. */
+  shouldRetry: (closeOrError: unknown) => boolean;
+  /** Awaited before each back-off wait: true when a renewal just succeeded and the retry may go now. */
+  renewed: () => Promise<boolean>;
+  /** The service acknowledged a connection: a later refusal may refresh again. */
+  connected: () => void;
+}
+
+/**
+ * A socket refused for an expired token is not retried as is: graphql-ws would send the
+ * same token again and again and realtime would stay down without a word. Instead the
+ * shared refresh runs and the next attempt, made at once, carries the renewed cookie. A
+ * second refusal before any connection is acknowledged goes to the subscriptions' error
+ * link (one more refresh and resubscribe there at most), so a service that keeps refusing
+ * cannot make the page refresh in a loop.
+ */
+export function createSocketSignIn(deps: SocketSignInDeps): SocketSignIn {
+  let renewal: Promise<boolean> | null = null;
+  let refreshedSinceConnected = false;
+  return {
+    shouldRetry(closeOrError) {
+      // Without a sign-in a new socket would only be refused again.
+      if (!deps.hasToken()) return false;
+      if (!isSignInCloseEvent(closeOrError)) return true;
+      if (refreshedSinceConnected) return false;
+      refreshedSinceConnected = true;
+      renewal = deps.refreshToken().then(
+        () => true,
+        (error: unknown) => {
+          if (isInvalidRefreshToken(error instanceof Error ? error.message : '')) deps.signOut();
+          return false;
+        },
+      );
+      return true;
+    },
+    async renewed() {
+      const pending = renewal;
+      renewal = null;
+      return pending ? pending : false;
+    },
+    connected() {
+      refreshedSinceConnected = false;
+    },
+  };
+}
+
 // One per page: the links may be built more than once, the listeners must not pile up.
 const pageWait = createWakeableWait();
 let wakeListenersAttached = false;
@@ -91,15 +138,24 @@ export interface ApiLinksOptions {
   cookies?: () => string;
 }
 
-const sharedRefresh = singleFlight(refreshToken);
+/**
+ * The kit's toast for an API error. The product mark stays out until the kit's icon set
+ * exists; the toast shows without an icon until then.
+ */
+export function apiToastParams(toast: ApiToast): ToastParams {
+  return { variant: toast.variant, title: toast.title, description: toast.description };
+}
+
+function signOutToSignIn(): void {
+  window.location.assign(signInUrl(window.location.origin));
+}
 
 function defaultErrorLinkDeps(): ErrorLinkDeps {
   return {
-    // Replaced by the kit's toast once the provider tree mounts it.
-    showToast: (t) => console.info(t.description),
-    refreshToken: sharedRefresh,
+    showToast: (toast) => dispatchToast(apiToastParams(toast)),
+    refreshToken: sharedRefreshToken,
     redirect: (url) => window.location.assign(url),
-    signOut: () => window.location.assign(`${window.location.origin}/signin`),
+    signOut: signOutToSignIn,
     pagePath: () => window.location.pathname,
     pageOrigin: () => window.location.origin,
     wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
@@ -113,6 +169,11 @@ export function createApiLinks(
 ): { enhancedLink: ApolloLink; wsLink: GraphQLWsLink } {
   const cookies = options.cookies ?? (() => document.cookie);
   attachWakeListeners(pageWait.wake);
+  const socketSignIn = createSocketSignIn({
+    hasToken: () => getCookie(ACCESS_TOKEN_COOKIE, cookies()) !== undefined,
+    refreshToken: options.errorLinkDeps?.refreshToken ?? sharedRefreshToken,
+    signOut: options.errorLinkDeps?.signOut ?? signOutToSignIn,
+  });
   const httpLink = new HttpLink({ uri: buildConfig.apiOrigin, credentials: 'include' });
   const wsLink = new GraphQLWsLink(
     createClient({
@@ -121,10 +182,20 @@ export function createApiLinks(
       keepAlive: KEEP_ALIVE_MS,
       retryAttempts: Infinity,
       connectionParams: () => connectionParamsFromCookies(cookies()),
-      // Without a sign-in a new socket would only be refused again.
-      shouldRetry: () => readCookie(cookies(), ACCESS_TOKEN_COOKIE) !== null,
-      retryWait: pageWait.retryWait,
-      on: { opened: onConnected },
+      shouldRetry: socketSignIn.shouldRetry,
+      retryWait: async (retries) => {
+        if (await socketSignIn.renewed()) return;
+        await pageWait.retryWait(retries);
+      },
+      // The acknowledgement, not the opening, marks a reconnection: a socket that opens and
+      // is then refused for its token has missed nothing yet, and refetching over an expired
+      // sign-in would only add failures.
+      on: {
+        connected: () => {
+          socketSignIn.connected();
+          onConnected();
+        },
+      },
     }),
   );
   const transport = split(

@@ -1,6 +1,8 @@
 import { execute, gql } from '@apollo/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { buildConfig } from '../config';
+import { SHOW_TOAST_EVENT } from '../../../prismel/utils/toast';
+import type { ToastParams } from '../../../prismel/utils/toast';
 import { createApiLinks } from './links';
 
 const QUERY = gql`
@@ -72,5 +74,34 @@ describe('createApiLinks', () => {
         protocol: 'graphql-transport-ws',
       });
     }
+  });
+
+  it('a server error reaches the kit as one informational toast with the text verbatim', async () => {
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() =>
+        Promise.resolve(
+          new Response(JSON.stringify({ data: null, errors: [{ message: 'Wrong Project' }] }), {
+            headers: { 'Content-Type': 'application/json' },
+          }),
+        ),
+      ),
+    );
+    const toasts: ToastParams[] = [];
+    const listener = (event: Event) => toasts.push((event as CustomEvent<ToastParams>).detail);
+    window.addEventListener(SHOW_TOAST_EVENT, listener);
+    try {
+      const { enhancedLink } = createApiLinks(() => {}, { cookies: () => '' });
+      await new Promise<void>((resolve) => {
+        execute(enhancedLink, { query: QUERY }).subscribe({
+          complete: resolve,
+          error: () => resolve(),
+        });
+      });
+    } finally {
+      window.removeEventListener(SHOW_TOAST_EVENT, listener);
+    }
+    // No icon element yet: the kit's icon set provides the product mark.
+    expect(toasts).toEqual([{ variant: 'info', title: '', description: 'Wrong Project' }]);
   });
 });

@@ -1,6 +1,7 @@
 import { ApolloClient, HttpLink, InMemoryCache } from '@apollo/client';
 import { REFRESH_TOKEN } from '../../../js/queries/accounts';
 import { buildConfig } from '../config';
+import { singleFlight } from './error-link';
 
 /**
  * Renews the sign-in cookies. A throw-away client keeps the refresh out of the page's
@@ -20,3 +21,10 @@ export async function refreshToken(): Promise<void> {
     client.stop();
   }
 }
+
+/**
+ * The page's one refresh: the error link, the subscription socket and the AI stream all
+ * call this, so that expiries at the same moment send one `RefreshToken`. The service
+ * rotates the refresh token, and a second refresh with the used one would sign the user out.
+ */
+export const sharedRefreshToken: () => Promise<void> = singleFlight(refreshToken);

@@ -2,7 +2,7 @@ import type { AiCategory } from '../types';
 import type { ToastParams } from '../../prismel/utils/toast';
 import { dispatchToast } from '../../prismel/utils/toast';
 import { buildConfig } from '../../utils/startup/config';
-import { sharedRefreshToken } from '../../utils/startup/api/refresh-token';
+import { sharedRefreshToken } from '../../utils/helpers/refresh-token';
 
 export { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
 

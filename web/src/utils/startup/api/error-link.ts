@@ -8,7 +8,7 @@ import {
   isSignInCloseEvent,
   isSignInMessage,
   isTransientReadError,
-} from './api-errors';
+} from '../../helpers/api-errors';
 
 export const TRANSIENT_RETRY_DELAY_MS = 500;
 

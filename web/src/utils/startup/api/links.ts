@@ -7,11 +7,11 @@ import type { ToastParams } from '../../../prismel/utils/toast';
 import { dispatchToast } from '../../../prismel/utils/toast';
 import { getCookie } from '../../helpers/get-cookie';
 import { buildConfig } from '../config';
-import { isInvalidRefreshToken, isSignInCloseEvent } from './api-errors';
+import { isInvalidRefreshToken, isSignInCloseEvent } from '../../helpers/api-errors';
 import { backoffWait } from './backoff';
 import { createErrorLink, signInUrl } from './error-link';
 import type { ApiToast, ErrorLinkDeps } from './error-link';
-import { sharedRefreshToken } from './refresh-token';
+import { sharedRefreshToken } from '../../helpers/refresh-token';
 
 export const KEEP_ALIVE_MS = 10_000;
 export const ACCESS_TOKEN_COOKIE = 'ws-access-token';

@@ -1,7 +1,7 @@
 import { ApolloClient, HttpLink, InMemoryCache } from '@apollo/client';
-import { REFRESH_TOKEN } from '../../../js/queries/accounts';
-import { buildConfig } from '../config';
-import { singleFlight } from './error-link';
+import { REFRESH_TOKEN } from '../../js/queries/accounts';
+import { buildConfig } from '../startup/config';
+import { singleFlight } from '../startup/api/error-link';
 
 /**
  * Renews the sign-in cookies. A throw-away client keeps the refresh out of the page's

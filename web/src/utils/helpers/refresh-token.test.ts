@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { buildConfig } from '../config';
+import { buildConfig } from '../startup/config';
 import { refreshToken, sharedRefreshToken } from './refresh-token';
 
 function json(body: unknown): Response {

@@ -51,6 +51,13 @@ echo "== shell: updater against a loopback HTTPS feed"
 (cd "$build" && ctest -L net --output-on-failure) 2>&1 | tee "$logs/net.log"
 count_ctest "$logs/net.log"
 
+web_ready=1
+web_built=0
+# npm ci only when the modules are missing or were installed from another lock file;
+# the devserver's too, since a web test starts one. Before the real windows: their
+# bridge pages load the web application's bridge script, built from web/.
+"$root/scripts/npm-deps.sh" web devserver || { failed=$((failed + 1)); web_ready=0; }
+
 echo "== shell: real windows (Xvfb, private session bus)"
 (cd "$build" && NO_AT_BRIDGE=1 dbus-run-session -- \
   xvfb-run -a -s "-screen 0 1600x900x24" ctest -L gui --output-on-failure) 2>&1 |
@@ -63,11 +70,6 @@ web="$root/web"
 web_check() {
   if (cd "$web" && "$@"); then passed=$((passed + 1)); else failed=$((failed + 1)); return 1; fi
 }
-web_ready=1
-web_built=0
-# npm ci only when the modules are missing or were installed from another lock file;
-# the devserver's too, since a web test starts one.
-"$root/scripts/npm-deps.sh" web devserver || { failed=$((failed + 1)); web_ready=0; }
 if [ "$web_ready" -eq 1 ]; then
   web_check npm run --silent typecheck
   web_check npm run --silent lint

@@ -21,7 +21,9 @@ import time
 import unittest
 import urllib.parse
 
-from gi.repository import Gio, GLib
+import gi
+gi.require_version("GdkPixbuf", "2.0")
+from gi.repository import GdkPixbuf, Gio, GLib
 import Xlib.error
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
@@ -213,6 +215,52 @@ def fake_default_browser(test):
     return test
 
 
+WEB_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "web"))
+_bridge_script = None
+
+
+def bridge_script():
+    """The web application's page side of the bridge as one classic script defining
+    `hvBridge`, built from web/ (e2e/bridge-page) once per run of this file."""
+    global _bridge_script
+    if _bridge_script is None:
+        vite = os.path.join(WEB_DIR, "node_modules", ".bin", "vite")
+        if not os.path.exists(vite):
+            raise AssertionError(f"{vite} is missing: run scripts/npm-deps.sh web first")
+        out = os.path.join(ARTIFACTS, "bridge-page")
+        subprocess.run([vite, "build", "--config", os.path.join("e2e", "bridge-page", "vite.config.ts"),
+                        "--outDir", out, "--emptyOutDir"], cwd=WEB_DIR, check=True, capture_output=True)
+        with open(os.path.join(out, "desktop-bridge.js"), "rb") as built:
+            _bridge_script = built.read()
+        if b"</script" in _bridge_script:
+            raise AssertionError("the bridge script cannot be put inline in a page")
+    return _bridge_script
+
+
+def bridge_page_first(path, script):
+    """Sends the main window to a secure page at `path` that loads the web
+    application's bridge script (the global `hvBridge`) and then runs `script`,
+    with the page helpers, `sleep`, `until` and `logged` (what the bridge logged)."""
+    def mark(test):
+        test.bridge_page_first = (path, script)
+        return test
+    return mark
+
+
+BRIDGE_PAGE_HELPERS = """
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const until = async (predicate, ms = 10000) => {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) if (await predicate()) return true;
+  return false;
+};
+const logged = [];
+for (const level of ['log', 'warn', 'error']) {
+  const original = console[level].bind(console);
+  console[level] = (...args) => { logged.push([level, args.map(String).join(' ')]); original(...args); };
+}
+"""
+
+
 def wait_for(predicate, what, timeout=15.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -235,6 +283,12 @@ class ShellTest(unittest.TestCase):
         if hasattr(method, "secure_page_first"):
             path, page = method.secure_page_first
             self.site.raw[path] = page
+            self.site.first_page = SECURE_ORIGIN + path
+        if hasattr(method, "bridge_page_first"):
+            path, script = method.bridge_page_first
+            self.site.raw[path] = b"<!doctype html><html><body><script>" + bridge_script() + \
+                f"</script><script>{PAGE_HELPERS}{BRIDGE_PAGE_HELPERS}\n(async () => {{ {script} }})();" \
+                f"</script></body></html>".encode()
             self.site.first_page = SECURE_ORIGIN + path
         self.servers = [PageServer(PORT, self.site), PageServer(SECURE_PORT, self.site, tls=True),
                         PageServer(OTHER_ORIGIN_PORT, self.site, tls=True)]
@@ -813,6 +867,135 @@ class ShellTest(unittest.TestCase):
         time.sleep(0.5)
         self.assertEqual(self.opened(), [])
         self.assertEqual(len(self.windows()), 1)
+
+    # The web application's side of the bridge (web/e2e/bridge-page), in the real shell.
+
+    @bridge_page_first("/bridge-page", """
+        const labels = async () => (await call('plugin:window|get_all_windows')).value;
+        report('runtime', hvBridge.isDesktopRuntime());
+        const first = hvBridge.openWindow(hvBridge.meetingWindowOptions('r1'));
+        await until(async () => (await labels()).includes('meeting-r1'));
+        await until(() => logged.some(([, text]) => text.startsWith('[openWindow] window created:')));
+        const second = hvBridge.openWindow(hvBridge.meetingWindowOptions('r1'));
+        await until(() => logged.filter(([level]) => level === 'warn').length >= 2);
+        await sleep(300);
+        report('main', {first, second, windows: await labels(), logged});
+    """)
+    def test_page_opens_a_meeting_window_once(self):
+        self.site.pages["/meetingroom/r1"] = "report('meeting', await call('plugin:app|version'));"
+        self.assertEqual(self.wait_report("runtime"), [True])
+        main = self.wait_report("main")[0]
+        self.assertEqual((main["first"], main["second"]), (None, None))
+        self.assertEqual(main["windows"], ["main", "meeting-r1"])
+        self.assertIn(["log", "[openWindow] window created: meeting-r1"], main["logged"])
+        self.assertEqual([text for level, text in main["logged"] if level != "log"],
+                         ["[openWindow] show failed: Error: not permitted",
+                          "[openWindow] setFocus failed: Error: not permitted"])
+        # The meeting window has the bridge under its label, and loaded once.
+        self.assertEqual(self.wait_report("meeting"), [{"ok": True, "value": "3.1.56"}])
+        self.assertEqual(sorted(w["title"] for w in self.windows()), ["Halvenrod", "Meeting"])
+        self.assertEqual(len([p for p, _ in self.site.requests if p == "/meetingroom/r1"]), 1)
+
+    @fake_default_browser
+    @bridge_page_first("/bridge-page", """
+        hvBridge.openWindow({url: 'https://links.example/from-the-page'});
+        hvBridge.openWindow({url: 'tel:+15550100'});
+        await until(() => logged.filter(([level]) => level !== 'log').length >= 1 &&
+                          logged.some(([, text]) => text.startsWith('[openWindow] opened in')));
+        report('logged', logged);
+    """)
+    def test_page_link_reaches_the_default_application(self):
+        logged = self.wait_report("logged")[0]
+        self.assertIn(["log", "[openWindow] opened in the default application: https://links.example/from-the-page"],
+                      logged)
+        self.assertIn(["warn", "[openWindow] open_url failed: Error: not permitted"], logged)
+        wait_for(self.opened, "the fake browser")
+        time.sleep(0.5)
+        self.assertEqual(self.opened(), ["https://links.example/from-the-page"])
+        self.assertEqual(len(self.windows()), 1)
+
+    @bridge_page_first("/bridge-page", """
+        const shell = window.__DESKTOP_SHELL__;
+        const rid = await shell.invoke('plugin:app|default_window_icon');
+        report('icon', {...await shell.invoke('plugin:image|size', {rid}),
+                        rgba: await shell.invoke('plugin:image|rgba', {rid})});
+        await hvBridge.setAppBadge(5);
+        report('five', true);
+    """)
+    def test_page_badge_reaches_the_launcher_and_the_tray(self):
+        updates = []
+        self.bus.signal_subscribe(None, "com.canonical.Unity.LauncherEntry", "Update", None, None,
+                                  Gio.DBusSignalFlags.NONE,
+                                  lambda *args: updates.append(args[5].unpack()), None)
+
+        def badge_set():
+            GLib.MainContext.default().iteration(False)
+            return self.site.reported("five") and updates
+        wait_for(badge_set, "the page's badge")
+        self.assertEqual(updates, [("application://com.halvenrod.desktop.test.desktop",
+                                    {"count": 5, "count-visible": True})])
+        icon = self.wait_report("icon")[0]
+        props = self.bus.call_sync(self.tray_name(), "/StatusNotifierItem", "org.freedesktop.DBus.Properties",
+                                   "GetAll", GLib.Variant("(s)", ("org.kde.StatusNotifierItem",)), None,
+                                   Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self.assertEqual(props["ToolTip"][2], "Halvenrod — 5 unread")
+        width, height, argb = props["IconPixmap"][0]
+        self.assertEqual((width, height), (32, 32))
+        argb = bytes(argb)
+        rgba = b"".join(argb[i + 1:i + 4] + argb[i:i + 1] for i in range(0, len(argb), 4))
+        self.save_png(rgba, 32, 32, "tray-badge-5.png")
+        compared = self.assert_tray_picture(rgba, icon, (1, 3, 28), (26, 6, 6))
+        self.assertGreater(compared, 300)
+
+    def save_png(self, rgba, width, height, name, zoom=8):
+        """Writes the picture, and a copy `zoom` times larger, under the build directory."""
+        pixbuf = GdkPixbuf.Pixbuf.new_from_bytes(GLib.Bytes.new(rgba), GdkPixbuf.Colorspace.RGB, True, 8,
+                                                 width, height, width * 4)
+        pixbuf.savev(os.path.join(ARTIFACTS, name), "png", [], [])
+        larger = pixbuf.scale_simple(width * zoom, height * zoom, GdkPixbuf.InterpType.NEAREST)
+        larger.savev(os.path.join(ARTIFACTS, name.replace(".png", f"-x{zoom}.png")), "png", [], [])
+
+    def assert_tray_picture(self, rgba, icon, square, dot):
+        """Compares the 32 px tray picture with the window icon drawn into `square`
+        (x, y, side) and the red dot (cx, cy, r): pixels well inside the dot must be
+        #FF3B30, and every other pixel whose source is one colour around it must have
+        that colour. Answers how many pixels were compared."""
+        def at(pixels, width, height, x, y):
+            if x < 0 or y < 0 or x >= width or y >= height:
+                return (0, 0, 0, 0)
+            i = (y * width + x) * 4
+            return tuple(pixels[i:i + 4])
+
+        def near(a, b, tolerance):
+            # Fully transparent pixels have no colour to compare.
+            if a[3] == 0 and b[3] == 0:
+                return True
+            return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+        x0, y0, side = square
+        cx, cy, r = dot
+        compared = 0
+        for py in range(32):
+            for px in range(32):
+                actual = at(rgba, 32, 32, px, py)
+                distance = ((px + 0.5 - cx) ** 2 + (py + 0.5 - cy) ** 2) ** 0.5
+                if distance < r - 1:
+                    self.assertTrue(near(actual, (0xFF, 0x3B, 0x30, 0xFF), 3), f"dot pixel ({px}, {py}): {actual}")
+                    compared += 1
+                    continue
+                if distance < r + 1:
+                    continue
+                u = (px + 0.5 - x0) / side * icon["width"]
+                v = (py + 0.5 - y0) / side * icon["height"]
+                around = [at(icon["rgba"], icon["width"], icon["height"], int((u + du) // 1), int((v + dv) // 1))
+                          for du in (-1.5, 0, 1.5) for dv in (-1.5, 0, 1.5)]
+                if any(not near(p, around[4], 0) for p in around):
+                    continue
+                # The tray keeps 8 bits per channel of premultiplied pixels: half-transparent
+                # ones may move by a step or two.
+                self.assertTrue(near(actual, around[4], 3), f"pixel ({px}, {py}): {actual}, not {around[4]}")
+                compared += 1
+        return compared
 
 
 if __name__ == "__main__":

@@ -1,22 +1,14 @@
-import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
+import { act, cleanup, fireEvent, renderHook, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ThemeProvider, useDialog } from '.';
 import type { DialogContextValue, DialogParams } from '.';
 
 let kit: DialogContextValue;
-function Capture() {
-  kit = useDialog();
-  return null;
-}
 
 afterEach(cleanup);
 
 function setup(overrides: Partial<DialogParams> = {}) {
-  render(
-    <ThemeProvider>
-      <Capture />
-    </ThemeProvider>,
-  );
+  kit = renderHook(() => useDialog(), { wrapper: ThemeProvider }).result.current;
   const primary = vi.fn();
   const secondary = vi.fn();
   act(() =>
@@ -43,7 +35,7 @@ async function pressOutside() {
 type Exit =
   'primary button' | 'secondary button' | 'Enter' | 'Escape' | 'outside press' | 'close button';
 
-const exits: Record<Exit, (dialog: HTMLElement) => void | Promise<void>> = {
+const exits: Record<Exit, (dialog: HTMLElement) => unknown> = {
   'primary button': () => fireEvent.click(screen.getByRole('button', { name: 'save' })),
   'secondary button': () => fireEvent.click(screen.getByRole('button', { name: 'cancel' })),
   Enter: () => fireEvent.keyDown(screen.getAllByRole('textbox')[0]!, { key: 'Enter' }),
@@ -89,7 +81,7 @@ describe('the application dialog', () => {
       description: 'List name',
       secondaryInput: 'Goal',
     });
-    const [first, second] = screen.getAllByRole('textbox') as HTMLInputElement[];
+    const [first, second] = screen.getAllByRole<HTMLInputElement>('textbox');
     expect(first!.value).toBe('Sprint 4');
     expect(first!.placeholder).toBe('List name');
     expect(second!.placeholder).toBe('Goal');
@@ -109,7 +101,7 @@ describe('the application dialog', () => {
     [{}, 'Enter something...'],
   ])('gives the first input the placeholder of %j', (params, placeholder) => {
     setup({ variant: 'creation', ...params });
-    expect((screen.getByRole('textbox') as HTMLInputElement).placeholder).toBe(placeholder);
+    expect(screen.getByRole<HTMLInputElement>('textbox').placeholder).toBe(placeholder);
   });
 
   it('hands a confirmation empty values', () => {
@@ -130,7 +122,7 @@ describe('the application dialog', () => {
         primaryButton: { text: 'ok', onClick: () => {} },
       }),
     );
-    expect((screen.getByRole('textbox') as HTMLInputElement).value).toBe('');
+    expect(screen.getByRole<HTMLInputElement>('textbox').value).toBe('');
   });
 
   it('lets a second openDialog replace the first, so only its handlers can run', async () => {

@@ -1,21 +1,15 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, fireEvent, renderHook, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ThemeProvider, useDialog } from '.';
 import type { DialogContextValue } from '.';
 import { dispatchToast } from '../../utils/toast';
 
 let kit: DialogContextValue;
-function Capture() {
-  kit = useDialog();
-  return null;
-}
 
 function renderProvider() {
-  return render(
-    <ThemeProvider>
-      <Capture />
-    </ThemeProvider>,
-  );
+  const rendered = renderHook(() => useDialog(), { wrapper: ThemeProvider });
+  kit = rendered.result.current;
+  return rendered;
 }
 
 const toasts = () => screen.queryAllByTestId('toast');
@@ -42,9 +36,13 @@ describe('the toast stack', () => {
       renderProvider();
       const onClose = vi.fn();
       act(() => kit.showToast({ title: 'Saved', duration, onClose }));
-      act(() => vi.advanceTimersByTime(Math.min(lifetime - 1, 10_000)));
+      act(() => {
+        vi.advanceTimersByTime(Math.min(lifetime - 1, 10_000));
+      });
       expect(shown('Saved')).toBe(true);
-      act(() => vi.advanceTimersByTime(lifetime));
+      act(() => {
+        vi.advanceTimersByTime(lifetime);
+      });
       expect(shown('Saved')).toBe(false);
       expect(onClose).toHaveBeenCalledTimes(1);
     },
@@ -54,7 +52,9 @@ describe('the toast stack', () => {
     renderProvider();
     const onClose = vi.fn();
     act(() => kit.showToast({ title: 'Recording', duration: Infinity, onClose }));
-    act(() => vi.advanceTimersByTime(24 * 60 * 60 * 1000));
+    act(() => {
+      vi.advanceTimersByTime(24 * 60 * 60 * 1000);
+    });
     expect(shown('Recording')).toBe(true);
     expect(onClose).not.toHaveBeenCalled();
     fireEvent.click(screen.getByRole('button', { name: 'Close' }));
@@ -67,7 +67,9 @@ describe('the toast stack', () => {
     const onClose = vi.fn();
     act(() => kit.showToast({ title: 'Moved', onClose }));
     fireEvent.click(screen.getByRole('button', { name: 'Close' }));
-    act(() => vi.advanceTimersByTime(10_000));
+    act(() => {
+      vi.advanceTimersByTime(10_000);
+    });
     expect(onClose).toHaveBeenCalledTimes(1);
   });
 
@@ -82,7 +84,9 @@ describe('the toast stack', () => {
       }),
     );
     fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
-    act(() => vi.advanceTimersByTime(10_000));
+    act(() => {
+      vi.advanceTimersByTime(10_000);
+    });
     expect(calls).toEqual(['action', 'close']);
     expect(shown('Deleted')).toBe(false);
   });
@@ -128,22 +132,20 @@ describe('the toast stack', () => {
   });
 
   it('keeps openDialog and showToast the same across renders', () => {
-    const { rerender } = renderProvider();
-    const first = kit;
-    act(() => kit.showToast({ title: 'Rerender' }));
-    rerender(
-      <ThemeProvider>
-        <Capture />
-      </ThemeProvider>,
-    );
-    expect(kit.openDialog).toBe(first.openDialog);
-    expect(kit.showToast).toBe(first.showToast);
+    const { result, rerender } = renderProvider();
+    const first = result.current;
+    act(() => first.showToast({ title: 'Rerender' }));
+    rerender();
+    expect(result.current.openDialog).toBe(first.openDialog);
+    expect(result.current.showToast).toBe(first.showToast);
   });
 });
 
 describe('useDialog', () => {
   it('throws outside a ThemeProvider', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    expect(() => render(<Capture />)).toThrow('useDialog must be used within a ThemeProvider');
+    expect(() => renderHook(() => useDialog())).toThrow(
+      'useDialog must be used within a ThemeProvider',
+    );
   });
 });

@@ -1,12 +1,6 @@
-import { act, cleanup, render, screen } from '@testing-library/react';
+import { act, cleanup, renderHook, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ThemeProvider, useClipboard } from '.';
-
-let copy: ReturnType<typeof useClipboard>;
-function Capture() {
-  copy = useClipboard();
-  return null;
-}
 
 function toastText() {
   return screen.getAllByTestId('toast').map((toast) => ({
@@ -66,11 +60,7 @@ describe('useClipboard', () => {
   ])('reports %s in one toast', async (_, writeText, object, expected) => {
     const write = writeText && vi.fn(writeText);
     stubClipboard(write ? { writeText: write } : undefined);
-    render(
-      <ThemeProvider>
-        <Capture />
-      </ThemeProvider>,
-    );
+    const copy = renderHook(() => useClipboard(), { wrapper: ThemeProvider }).result.current;
     await act(() => copy('https://halvenrod.test/t/1', ...object));
     if (write) expect(write).toHaveBeenCalledExactlyOnceWith('https://halvenrod.test/t/1');
     expect(toastText()).toEqual([expected]);

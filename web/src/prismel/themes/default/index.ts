@@ -170,18 +170,29 @@ export const THEME_NAMESPACES: Record<keyof Theme, string> = {
   animation: 'animate',
 };
 
-/** The `@theme` block that Tailwind generates the kit's utility names from. */
+// Utilities whose name Tailwind would turn into the very variable they read (the token
+// --shadow-popup behind shadow-popup) are written out as utilities of their own: as theme
+// variables they would refer to themselves.
+const SELF_NAMED_UTILITIES: Partial<Record<keyof Theme, (name: string, value: string) => string>> = {
+  boxShadow: (name, value) => `@utility shadow-${name} {\n  box-shadow: ${value};\n}`,
+};
+
+/** The `@theme` block (and utilities) that Tailwind generates the kit's utility names from. */
 export function themeToCss(theme: Theme): string {
   const lines = [
     '/* Generated from src/prismel/themes/default/index.ts by `npm run theme:generate`; do not edit. */',
     // Inline: utilities carry the token reference itself, so a nested data-theme switches them.
     '@theme inline {',
   ];
+  const utilities: string[] = [];
   for (const group of Object.keys(THEME_NAMESPACES) as (keyof Theme)[]) {
     for (const [name, value] of Object.entries(theme[group])) {
-      lines.push(`  --${THEME_NAMESPACES[group]}-${name}: ${value};`);
+      const variable = `--${THEME_NAMESPACES[group]}-${name}`;
+      const utility = SELF_NAMED_UTILITIES[group];
+      if (utility && value === `var(${variable})`) utilities.push(utility(name, value));
+      else lines.push(`  ${variable}: ${value};`);
     }
   }
-  lines.push('}', '');
+  lines.push('}', ...utilities, '');
   return lines.join('\n');
 }

@@ -173,9 +173,10 @@ export const THEME_NAMESPACES: Record<keyof Theme, string> = {
 // Utilities whose name Tailwind would turn into the very variable they read (the token
 // --shadow-popup behind shadow-popup) are written out as utilities of their own: as theme
 // variables they would refer to themselves.
-const SELF_NAMED_UTILITIES: Partial<Record<keyof Theme, (name: string, value: string) => string>> = {
-  boxShadow: (name, value) => `@utility shadow-${name} {\n  box-shadow: ${value};\n}`,
-};
+const SELF_NAMED_UTILITIES: Partial<Record<keyof Theme, (name: string, value: string) => string>> =
+  {
+    boxShadow: (name, value) => `@utility shadow-${name} {\n  box-shadow: ${value};\n}`,
+  };
 
 /** The `@theme` block (and utilities) that Tailwind generates the kit's utility names from. */
 export function themeToCss(theme: Theme): string {

@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, renderHook, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ThemeProvider, useDialog } from '.';
+import { ThemeProvider, useDialog, useTheme } from '.';
+import { defaultTheme } from '../../themes/default';
 import type { DialogContextValue } from '.';
 import { dispatchToast } from '../../utils/toast';
 
@@ -147,5 +148,18 @@ describe('useDialog', () => {
     expect(() => renderHook(() => useDialog())).toThrow(
       'useDialog must be used within a ThemeProvider',
     );
+  });
+});
+
+describe('ThemeProvider', () => {
+  it('publishes the default theme overlaid key by key with an external theme', () => {
+    const colors = { primary: 'var(--brand-surface)' };
+    const { result } = renderHook(() => useTheme(), {
+      wrapper: ({ children }) => (
+        <ThemeProvider externalTheme={{ colors }}>{children}</ThemeProvider>
+      ),
+    });
+    expect(result.current.colors).toBe(colors);
+    expect(result.current.fontSize).toBe(defaultTheme.fontSize);
   });
 });

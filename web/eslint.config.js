@@ -4,7 +4,7 @@ import globals from 'globals';
 import tseslint from 'typescript-eslint';
 
 export default tseslint.config(
-  { ignores: ['dist', 'node_modules', 'e2e/artifacts'] },
+  { ignores: ['dist', 'dist-gallery', 'node_modules', 'e2e/artifacts'] },
   {
     files: ['**/*.{ts,tsx}'],
     extends: [js.configs.recommended, ...tseslint.configs.recommendedTypeChecked],
@@ -21,6 +21,25 @@ export default tseslint.config(
       '@typescript-eslint/no-explicit-any': 'error',
       '@typescript-eslint/consistent-type-imports': 'error',
       '@typescript-eslint/no-floating-promises': 'error',
+    },
+  },
+  {
+    // The kit wraps the headless primitives; everything else uses the kit.
+    files: ['**/*.{ts,tsx}'],
+    ignores: ['src/prismel/**'],
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        {
+          paths: [{ name: 'radix-ui', message: 'Use the components of src/prismel instead.' }],
+          patterns: [
+            {
+              group: ['radix-ui/*', '@radix-ui/*'],
+              message: 'Use the components of src/prismel instead.',
+            },
+          ],
+        },
+      ],
     },
   },
   {

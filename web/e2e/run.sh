@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: starts the devserver on 127.0.0.1 (http, test mode, a
-# free port) over the existing web/dist, runs Playwright on Debian's chromium against
-# it, stops the devserver by its pid, and ends with one "N passed, N failed" line.
+# free port) over the existing web/dist, builds the kit's gallery (a test-mode build in
+# web/dist-gallery, never part of dist) and serves it from a second devserver, runs
+# Playwright on Debian's chromium against both, stops the devservers by their pids, and
+# ends with one "N passed, N failed" line.
 # A run that cannot start prints no such line and exits non-zero.
 set -uo pipefail
 
@@ -19,39 +21,53 @@ if [ ! -x "$devserver/node_modules/.bin/tsx" ]; then
 fi
 
 mkdir -p "$artifacts"
-log="$artifacts/devserver.log"
-pid=""
+pids=()
 stop() {
-  if [ -n "$pid" ]; then
+  for pid in "${pids[@]}"; do
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-  fi
+  done
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-cd "$devserver" || exit 1
-node --import tsx src/main.ts --http --host 127.0.0.1 --port 0 --test --web "$web/dist" >"$log" 2>&1 &
-pid=$!
+# start_devserver WEB_ROOT LOG: starts a devserver over WEB_ROOT and sets $url.
+start_devserver() {
+  local root=$1 log=$2 pid
+  (cd "$devserver" && exec node --import tsx src/main.ts --http --host 127.0.0.1 --port 0 --test --web "$root") >"$log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  url=""
+  for _ in $(seq 1 200); do
+    url=$(sed -nE 's/^devserver listening on (http:\/\/[^ ]+).*/\1/p' "$log" | head -n 1)
+    [ -n "$url" ] && break
+    if ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if [ -z "$url" ]; then
+    echo "e2e: the devserver did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  echo "e2e: devserver $url over $root (pid $pid)"
+}
 
-url=""
-for _ in $(seq 1 200); do
-  url=$(sed -nE 's/^devserver listening on (http:\/\/[^ ]+).*/\1/p' "$log" | head -n 1)
-  [ -n "$url" ] && break
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-if [ -z "$url" ]; then
-  echo "e2e: the devserver did not start:" >&2
-  cat "$log" >&2
+cd "$web" || exit 1
+if ! node_modules/.bin/vite build --mode test --outDir dist-gallery --logLevel error >"$artifacts/gallery-build.log" 2>&1; then
+  echo "e2e: the gallery build failed:" >&2
+  cat "$artifacts/gallery-build.log" >&2
   exit 1
 fi
-echo "e2e: devserver $url (pid $pid)"
+
+start_devserver "$web/dist" "$artifacts/devserver.log"
+app_url=$url
+start_devserver "$web/dist-gallery" "$artifacts/devserver-gallery.log"
+gallery_url=$url
 
 cd "$web" || exit 1
 report="$artifacts/report.json"
 rm -f "$report"
-E2E_DEVSERVER_URL="$url" node_modules/.bin/playwright test
+E2E_DEVSERVER_URL="$app_url" E2E_GALLERY_URL="$gallery_url" node_modules/.bin/playwright test
 status=$?
 
 # Playwright's JSON report gives the counts; a run that leaves none, or fails with no

@@ -1,50 +1,28 @@
 import { clsx } from 'clsx';
 import type { ClassValue } from 'clsx';
 import { extendTailwindMerge } from 'tailwind-merge';
+import { defaultTheme } from '../themes/default';
 
-// The kit's theme adds scale names the merger cannot guess (`rounded-xsmall`,
-// `shadow-popup`, `p-medium`, `animate-collapseDown`). Without them a screen's
-// `rounded-full` would sit beside the kit's `rounded-xsmall` instead of
-// replacing it, and the style sheet's order would pick the winner.
+const names = (group: Record<string, string>) => Object.keys(group);
+
+// The merger learns the theme's own names, so that `text-sm` (a size) and
+// `text-primaryText` (a colour) are not taken for the same property, while
+// `bg-primary` and `bg-blue` still are.
 const twMerge = extendTailwindMerge({
   extend: {
     theme: {
-      radius: ['xsmall', 'small', 'modal'],
-      shadow: ['primary', 'secondary', 'popup', 'dialog', 'input', 'inputActive'],
-      spacing: ['xsmall', 'small', 'medium', 'large', 'xlarge', '2xlarge'],
-      leading: ['body'],
-      animate: [
-        'slideDown',
-        'slideUp',
-        'collapseDown',
-        'collapseUp',
-        'slideRight',
-        'slideLeft',
-        'fadeIn',
-        'fadeOut',
-        'pulse-custom',
-        'jump',
-        'jumpOffset15',
-        'jumpOffset25',
-        'jumpOffset35',
-        'shrink',
-        'shrinkOffset15',
-        'shrinkOffset25',
-        'shrinkOffset35',
-        'waveFloat',
-        'waveShadow',
-        'cradleLeftBall',
-        'cradleRightBall',
-        'scale',
-        'initialLoading',
-        'loadingOrbit',
-        'loadingPulse',
-        'loadingGlow',
-      ],
+      color: names(defaultTheme.colors),
+      text: names(defaultTheme.fontSize),
+      radius: names(defaultTheme.borderRadius),
+      shadow: names(defaultTheme.boxShadow),
+      leading: names(defaultTheme.lineHeight),
+      spacing: names(defaultTheme.spacing),
+      animate: names(defaultTheme.animation),
+      font: names(defaultTheme.fontFamily),
     },
     classGroups: {
-      z: [{ z: ['toolbar', 'overlay', 'dropdown'] }],
-      'grid-rows': [{ 'grid-rows': ['calendar-grid'] }],
+      z: [{ z: names(defaultTheme.zIndex) }],
+      'grid-rows': [{ 'grid-rows': names(defaultTheme.gridTemplateRows) }],
     },
   },
 });

@@ -1,13 +1,12 @@
-// Stand-in for the kit's icon button with its final name and properties, so
-// that the primitives can use it; the full component replaces this module.
-import type { ComponentPropsWithRef, ReactNode } from 'react';
+import { forwardRef } from 'react';
+import type { ButtonHTMLAttributes, ReactNode } from 'react';
 import { cn } from '../../utils/cn';
 import { Icon, hvSpinner } from '../Icons';
 
 export type ButtonIconVariant = 'primary' | 'secondary' | 'ghost' | 'dark' | 'hover';
 export type ButtonIconSize = 'medium' | '2xsmall' | 'xsmall' | 'small' | 'large';
 
-export type ButtonIconProps = Omit<ComponentPropsWithRef<'button'>, 'children'> & {
+export interface ButtonIconProps extends ButtonHTMLAttributes<HTMLButtonElement> {
   icon: ReactNode;
   variant?: ButtonIconVariant;
   size?: ButtonIconSize;
@@ -16,66 +15,74 @@ export type ButtonIconProps = Omit<ComponentPropsWithRef<'button'>, 'children'> 
   shadow?: boolean;
   badge?: number;
   classNameSpan?: string;
+}
+
+const variantClasses: Record<ButtonIconVariant, { rest: string; active: string }> = {
+  primary: { rest: 'bg-blue text-white hover:bg-blue-hover', active: 'bg-blue-hover' },
+  secondary: {
+    rest: 'bg-primary text-primaryText border border-primaryBorder hover:bg-primary-hover',
+    active: 'bg-primary-hover',
+  },
+  ghost: {
+    rest: 'bg-transparent text-primaryText hover:bg-primary-hover',
+    active: 'bg-primary-hover',
+  },
+  dark: { rest: 'bg-dark-hover text-white hover:bg-dark-2', active: 'bg-dark-2' },
+  hover: {
+    rest: 'bg-black/50 backdrop-blur-[12px] text-white duration-150 hover:bg-black',
+    active: 'bg-black scale-110',
+  },
 };
 
-const variantClasses: Record<ButtonIconVariant, string> = {
-  primary: 'bg-blue text-white hover:bg-blue-hover',
-  secondary: 'border border-primaryBorder bg-primary text-primaryText hover:bg-primary-hover',
-  ghost: 'bg-transparent text-primaryText hover:bg-primary-hover',
-  dark: 'bg-dark-hover text-white hover:bg-dark-2',
-  hover: 'bg-black/50 text-white backdrop-blur-md duration-150 hover:bg-black',
+export const buttonIconSizeClasses: Record<ButtonIconSize, string> = {
+  medium: 'min-w-10 min-h-10',
+  '2xsmall': 'min-w-4 min-h-4',
+  xsmall: 'min-w-6 min-h-6',
+  small: 'min-w-8 min-h-8',
+  large: 'min-w-12 min-h-12',
 };
 
-const sizeClasses: Record<ButtonIconSize, string> = {
-  medium: 'min-h-10 min-w-10',
-  '2xsmall': 'min-h-4 min-w-4',
-  xsmall: 'min-h-6 min-w-6',
-  small: 'min-h-8 min-w-8',
-  large: 'min-h-12 min-w-12',
-};
-
-export function ButtonIcon({
-  icon,
-  variant = 'primary',
-  size = 'medium',
-  isActive = false,
-  isLoading = false,
-  shadow = true,
-  badge,
-  classNameSpan,
-  disabled,
-  hidden,
-  type = 'button',
-  className,
-  ...props
-}: ButtonIconProps) {
+export const ButtonIcon = forwardRef<HTMLButtonElement, ButtonIconProps>(function ButtonIcon(
+  {
+    icon,
+    variant = 'primary',
+    size = 'medium',
+    isActive = false,
+    isLoading = false,
+    shadow = true,
+    badge,
+    classNameSpan,
+    disabled,
+    hidden,
+    type = 'button',
+    className,
+    ...rest
+  },
+  ref,
+) {
+  const inactive = Boolean(disabled) || isLoading;
   return (
     <button
-      {...props}
+      ref={ref}
       type={type}
+      disabled={inactive}
       hidden={hidden}
-      disabled={disabled || isLoading}
+      aria-busy={isLoading || undefined}
       className={cn(
-        'relative inline-flex items-center justify-center rounded-xsmall font-bold transition-colors duration-300',
-        'disabled:cursor-not-allowed disabled:opacity-60',
-        variantClasses[variant],
-        sizeClasses[size],
+        'relative inline-flex items-center justify-center font-bold rounded-xsmall transition-all duration-300 outline-none',
+        variantClasses[variant].rest,
+        isActive && variantClasses[variant].active,
+        buttonIconSizeClasses[size],
         shadow && 'shadow-sm',
-        isActive &&
-          (variant === 'hover'
-            ? 'scale-110 bg-black'
-            : variant === 'dark'
-              ? 'bg-dark-2'
-              : variant === 'primary'
-                ? 'bg-blue-hover'
-                : 'bg-primary-hover'),
+        inactive && 'opacity-60 cursor-not-allowed',
         hidden && 'hidden',
         className,
       )}
+      {...rest}
     >
       <span className={cn('inline-flex items-center justify-center', classNameSpan)}>
         {isLoading ? (
-          <Icon icon={hvSpinner} animate="spin" className="size-5 min-h-5 min-w-5" />
+          <Icon icon={hvSpinner} animate="spin" className="size-5 min-w-5 min-h-5" />
         ) : (
           icon
         )}
@@ -87,4 +94,4 @@ export function ButtonIcon({
       )}
     </button>
   );
-}
+});

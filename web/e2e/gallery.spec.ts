@@ -1,0 +1,130 @@
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Page } from '@playwright/test';
+import { SCREENSHOTS_DIR, expect, test } from './helpers/test';
+
+// The kit's gallery comes from the test-mode build that e2e/run.sh serves on a devserver
+// of its own; the production build in dist/ must not carry it.
+const GALLERY_URL_VARIABLE = 'E2E_GALLERY_URL';
+function galleryUrl(): string {
+  const url = process.env[GALLERY_URL_VARIABLE];
+  if (!url)
+    throw new Error(
+      `${GALLERY_URL_VARIABLE} is not set: run the end-to-end tests through web/e2e/run.sh.`,
+    );
+  return url;
+}
+
+const SECTIONS = ['tokens', 'buttons', 'toasts', 'dialogs', 'floating'];
+
+// Open surfaces are fixed to the window, so they are shot as the window shows them.
+async function saveWindowShot(page: Page, name: string) {
+  mkdirSync(SCREENSHOTS_DIR, { recursive: true });
+  // Let opening animations end; the spinners turn for ever and are not waited for.
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  );
+  await page.screenshot({ path: join(SCREENSHOTS_DIR, `${name}.png`) });
+}
+
+async function openGallery(page: Page, theme: 'light' | 'dark') {
+  await page.goto(new URL(`/gallery.html?theme=${theme}`, galleryUrl()).href);
+  for (const section of SECTIONS)
+    await expect(page.getByTestId(`section-${section}`)).toBeVisible();
+  await expect(page.locator('html')).toHaveAttribute('data-theme', theme);
+}
+
+test('the production build has no gallery page', async ({ request, baseURL }) => {
+  const response = await request.get(new URL('/gallery.html', baseURL).href);
+  expect(response.status()).toBe(404);
+});
+
+test('the theme toggle switches the tokens on the root element', async ({ page }) => {
+  await openGallery(page, 'light');
+  const background = () =>
+    page.evaluate(
+      () => getComputedStyle(document.querySelector('main')!.parentElement!).backgroundColor,
+    );
+  const light = await background();
+  await page.getByRole('group', { name: 'Theme' }).getByRole('button', { name: 'dark' }).click();
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+  expect(await background()).not.toBe(light);
+  expect(await background()).toBe('rgb(11, 13, 16)');
+});
+
+for (const theme of ['light', 'dark'] as const) {
+  test(`the gallery in ${theme}`, async ({ page, saveScreenshot }) => {
+    await openGallery(page, theme);
+    await saveScreenshot(`gallery-${theme}`);
+
+    const floating = page.getByTestId('section-floating');
+    await floating.getByRole('button', { name: 'default menu' }).first().click();
+    const menu = page.getByRole('menu');
+    await expect(menu.getByRole('menuitem', { name: 'Rename' })).toBeVisible();
+    await expect(menu.getByRole('menuitem', { name: 'Hidden because disabled' })).toHaveCount(0);
+    await menu.getByRole('menuitem', { name: 'Move to' }).hover();
+    await expect(page.getByRole('menuitem', { name: 'Engineering' })).toBeVisible();
+    await saveWindowShot(page, `gallery-${theme}-dropdown`);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('menu')).toHaveCount(0);
+
+    // The menu inside the clickable card opens without opening the card.
+    const card = page.getByTestId('clickable-card');
+    await card.getByRole('button', { name: 'default menu' }).click();
+    await page.getByRole('menuitem', { name: 'Duplicate' }).click();
+    await expect(page.getByRole('menu')).toHaveCount(0);
+    await expect(page.getByTestId('card-clicks')).toHaveText('0');
+
+    await page.getByTestId('context-area').click({ button: 'right' });
+    await expect(page.getByRole('menuitem', { name: 'Move (disabled)' })).toHaveAttribute(
+      'aria-disabled',
+      'true',
+    );
+    await saveWindowShot(page, `gallery-${theme}-context-menu`);
+    await page.keyboard.press('Escape');
+
+    const toasts = page.getByTestId('section-toasts');
+    for (const variant of ['info', 'success', 'error', 'warning']) {
+      await toasts.getByRole('button', { name: variant, exact: true }).click();
+    }
+    await toasts.getByRole('button', { name: 'With action, until closed' }).click();
+    await expect(page.getByRole('listitem').filter({ hasText: 'Task deleted' })).toBeVisible();
+    await page.mouse.move(0, 0);
+    await saveWindowShot(page, `gallery-${theme}-toasts`);
+
+    await page
+      .getByTestId('section-dialogs')
+      .getByRole('button', { name: 'Prompt', exact: true })
+      .click();
+    const dialog = page.locator('#theme-dialog');
+    await expect(dialog.getByRole('textbox')).toBeFocused();
+    await dialog.getByRole('textbox').fill('Sprint 5');
+    await saveWindowShot(page, `gallery-${theme}-prompt`);
+    await page.keyboard.press('Enter');
+    await expect(dialog).toHaveCount(0);
+    await expect(
+      page.getByRole('listitem').filter({ hasText: 'Created "Sprint 5"' }),
+    ).toBeVisible();
+
+    await page.getByTestId('section-dialogs').getByRole('button', { name: 'Confirmation' }).click();
+    await expect(dialog.getByRole('button', { name: 'Close' })).toHaveCount(0);
+    await saveWindowShot(page, `gallery-${theme}-confirmation`);
+    await dialog.getByRole('button', { name: 'keep' }).click();
+    await expect(dialog).toHaveCount(0);
+
+    await page
+      .getByTestId('section-dialogs')
+      .getByRole('button', { name: 'Dialog, dark overlay' })
+      .click();
+    await expect(page.getByRole('dialog', { name: 'Share the space' })).toBeVisible();
+    await saveWindowShot(page, `gallery-${theme}-dialog`);
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('dialog')).toHaveCount(0);
+  });
+}

@@ -1,0 +1,16 @@
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import '../prismel/index.css';
+import { ThemeProvider } from '../prismel';
+import { Gallery } from './Gallery';
+
+const container = document.getElementById('root');
+if (!container) throw new Error('The gallery page has no #root element to render into.');
+
+createRoot(container).render(
+  <StrictMode>
+    <ThemeProvider>
+      <Gallery />
+    </ThemeProvider>
+  </StrictMode>,
+);

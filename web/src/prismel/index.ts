@@ -1,1 +1,2 @@
 export * from './components/Icons';
+export * from './components/BorderBeam';

@@ -13,5 +13,5 @@ function subscribe(onChange: () => void): () => void {
 
 /** The document's light or dark theme, following changes of its `data-theme` attribute. */
 export function useDocumentTheme(): BeamTheme {
-  return useSyncExternalStore(subscribe, read, () => 'dark');
+  return useSyncExternalStore(subscribe, read, () => 'light');
 }

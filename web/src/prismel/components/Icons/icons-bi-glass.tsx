@@ -10,7 +10,7 @@ interface GlassColors {
 }
 
 /** The rear gradient's stops: one given colour, the kind's colours, or the neutral pair. */
-export function glassRearStops(colors: GlassColors, props: IconProps): readonly [string, string] {
+function glassRearStops(colors: GlassColors, props: IconProps): readonly [string, string] {
   if (props.specificColor) return [props.specificColor, props.specificColor];
   if (props.alternateColor && colors.alternate) return colors.alternate;
   return colors.neutral;

@@ -156,7 +156,7 @@ function BellMono(props: MonoProps) {
 }
 
 /** The day number is legible only from this width up. */
-export const CALENDAR_DAY_MIN_WIDTH = 16;
+const CALENDAR_DAY_MIN_WIDTH = 16;
 
 function CalendarMono(props: MonoProps) {
   const ref = useRef<SVGSVGElement>(null);
@@ -192,6 +192,10 @@ function CalendarMono(props: MonoProps) {
     </MonoRoot>
   );
 }
+
+AskAiMono.displayName = 'hvBiAskAiMono';
+BellMono.displayName = 'hvBiBellMono';
+CalendarMono.displayName = 'hvBiCalendarMono';
 
 export const hvBiAskAiMono: IconComponent = AskAiMono;
 export const hvBiBellMono: IconComponent = BellMono;

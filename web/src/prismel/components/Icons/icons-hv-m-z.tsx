@@ -148,6 +148,7 @@ function ScreenShareFill(props: IconProps) {
   );
 }
 
+ScreenShareFill.displayName = 'hvScreenShareFill';
 export const hvScreenShareFill: IconComponent = ScreenShareFill;
 
 export const hvSearch = outlineIcon(
@@ -181,6 +182,7 @@ function Send(props: IconProps) {
   );
 }
 
+Send.displayName = 'hvSend';
 export const hvSend: IconComponent = Send;
 
 export const hvSettings = outlineIcon(

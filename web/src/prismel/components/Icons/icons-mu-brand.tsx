@@ -45,6 +45,7 @@ function LogoPersonal(props: IconProps) {
   );
 }
 
+LogoPersonal.displayName = 'hvMuLogoPersonal';
 export const hvMuLogoPersonal: IconComponent = LogoPersonal;
 
 export const hvMuLogoBrain = plainIcon(

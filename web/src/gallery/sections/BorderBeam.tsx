@@ -29,6 +29,8 @@ function Field({ size, className }: { size: BeamSize; className: string }) {
   );
 }
 
+export const title = 'Border beam';
+
 export default function BorderBeamSection() {
   const [active, setActive] = useState(true);
   const [events, setEvents] = useState<string[]>([]);
@@ -36,7 +38,6 @@ export default function BorderBeamSection() {
 
   return (
     <section className="flex flex-col gap-4 text-primaryText">
-      <h2 className="m-0 text-lg font-semibold">Border beam</h2>
       <div className="flex items-center gap-3 text-sm">
         <button
           type="button"

@@ -1,6 +1,6 @@
 import type { CSSProperties } from 'react';
 import * as kit from '../../prismel/components/Icons';
-import { Icon, ICON_COLOR_CLASSES, ICON_SIZES } from '../../prismel/components/Icons';
+import { Icon, iconColorClasses, ICON_SIZES } from '../../prismel/components/Icons';
 import type { IconColor, IconComponent, IconSize } from '../../prismel/components/Icons';
 
 const icons = kit as unknown as Record<string, IconComponent>;
@@ -72,10 +72,12 @@ function Cell({ name }: { name: string }) {
   );
 }
 
+export const title = 'Icons';
+
 export default function IconsSection() {
   return (
     <section className="flex flex-col gap-6 text-primaryText">
-      <h2 className="m-0 text-lg font-semibold">Icons ({names.length})</h2>
+      <p className="m-0 text-sm text-secondaryText">{names.length} icons</p>
 
       {FAMILIES.map((family) => (
         <div key={family.title} className="flex flex-col gap-2">
@@ -110,7 +112,7 @@ export default function IconsSection() {
       <div className="flex flex-col gap-2">
         <h3 className="m-0 text-sm font-medium text-secondaryText">Colours</h3>
         <div className="flex flex-wrap gap-4">
-          {(Object.keys(ICON_COLOR_CLASSES) as IconColor[]).map((color) => (
+          {(Object.keys(iconColorClasses) as IconColor[]).map((color) => (
             <div key={color} className="flex flex-col items-center gap-1">
               <Icon icon={kit.hvSettings} size="xlarge" color={color} />
               <Icon icon={kit.hvBiAskAiMono} size="xlarge" color={color} />

@@ -17,7 +17,7 @@ export const ICON_SIZES = {
 export type IconSize = keyof typeof ICON_SIZES;
 
 // Theme colour names (see the kit's theme); "current" keeps the surrounding colour.
-export const ICON_COLOR_CLASSES = {
+export const iconColorClasses = {
   current: '',
   primaryText: 'text-primaryText',
   secondaryText: 'text-secondaryText',
@@ -33,7 +33,7 @@ export const ICON_COLOR_CLASSES = {
   purple: 'text-purple',
 } as const;
 
-export type IconColor = keyof typeof ICON_COLOR_CLASSES;
+export type IconColor = keyof typeof iconColorClasses;
 
 export interface IconWrapperProps extends Omit<IconProps, 'color'> {
   icon: IconComponent;
@@ -43,8 +43,9 @@ export interface IconWrapperProps extends Omit<IconProps, 'color'> {
   preventShrink?: boolean;
 }
 
+/** Class names of each size's square: its size is also its minimum size. */
 // Written out in full so that the style system finds every class in the source.
-const SIZE_CLASSES: Record<IconSize, string> = {
+export const iconSizeClasses: Record<IconSize, string> = {
   medium: 'size-[16px] min-w-[16px] min-h-[16px]',
   '2xsmall': 'size-[10px] min-w-[10px] min-h-[10px]',
   xsmall: 'size-[12px] min-w-[12px] min-h-[12px]',
@@ -55,11 +56,6 @@ const SIZE_CLASSES: Record<IconSize, string> = {
   '2xlarge': 'size-[30px] min-w-[30px] min-h-[30px]',
   '3xlarge': 'size-[32px] min-w-[32px] min-h-[32px]',
 };
-
-/** Class names of an icon's square: its size is also its minimum size. */
-export function iconSizeClasses(size: IconSize): string {
-  return SIZE_CLASSES[size];
-}
 
 function IconBase({
   icon: Drawing,
@@ -86,8 +82,8 @@ function IconBase({
       {...family}
       {...rest}
       className={cn(
-        iconSizeClasses(size),
-        ICON_COLOR_CLASSES[color],
+        iconSizeClasses[size],
+        iconColorClasses[color],
         animate === 'spin' && 'animate-spin',
         preventShrink && 'shrink-0',
         className,

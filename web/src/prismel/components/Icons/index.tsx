@@ -5,7 +5,7 @@ export * from './icons-bi-mono';
 export * from './icons-bi-fixed';
 export * from './icons-mu-brand';
 export * from './icons-mu-files';
-export { Icon, ICON_SIZES, ICON_COLOR_CLASSES, iconSizeClasses } from './Icon';
+export { Icon, ICON_SIZES, iconColorClasses, iconSizeClasses } from './Icon';
 export type { IconColor, IconSize, IconWrapperProps } from './Icon';
 export {
   MonoIconGradientDefs,

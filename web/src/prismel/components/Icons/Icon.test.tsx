@@ -119,4 +119,19 @@ describe('Icon', () => {
     if (shown) expect(text?.textContent).toBe(String(new Date().getDate()));
     else expect(text).toBeNull();
   });
+
+  it('the calendar follows the width it is laid out at, not the one it was given', () => {
+    // A caller's class can draw a "medium" icon at 12 px; the page's layout decides.
+    const spy = vi
+      .spyOn(SVGElement.prototype, 'getBoundingClientRect')
+      .mockReturnValue({ width: 12, height: 12 } as DOMRect);
+    try {
+      const { container } = render(
+        <Icon icon={hvBiCalendarMono} size="medium" className="size-3" />,
+      );
+      expect(svgOf(container).querySelector('text')).toBeNull();
+    } finally {
+      spy.mockRestore();
+    }
+  });
 });

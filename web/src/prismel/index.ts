@@ -17,6 +17,7 @@ export { ContextMenu } from './components/ContextMenu';
 export { Popover } from './components/Popover';
 export { Tooltip } from './components/Tooltip';
 export * from './components/Icons';
+export * from './components/BorderBeam';
 
 // Primitive components
 export { Input } from './components/Input';

@@ -1,5 +1,14 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { connectionParamsFromCookies, createSocketSignIn, createWakeableWait } from './links';
+import { isValidElement } from 'react';
+import type { ReactElement } from 'react';
+import { hvMuLogo } from '../../../prismel/components/Icons';
+import type { IconProps } from '../../../prismel/components/Icons';
+import {
+  apiToastParams,
+  connectionParamsFromCookies,
+  createSocketSignIn,
+  createWakeableWait,
+} from './links';
 import { reconnectRefetcher } from './client';
 
 describe('connectionParamsFromCookies', () => {
@@ -135,5 +144,22 @@ describe('createSocketSignIn', () => {
     expect(s.shouldRetry(refused)).toBe(true);
     expect(await s.renewed()).toBe(false);
     expect(signOut).toHaveBeenCalledTimes(outs);
+  });
+});
+
+describe('apiToastParams', () => {
+  it('shows the service text as an info toast marked with the product logo', () => {
+    const params = apiToastParams({
+      variant: 'info',
+      icon: { name: 'hvMuLogo', size: 'small' },
+      title: '',
+      description: 'Space not found',
+    });
+    expect(params).toMatchObject({ variant: 'info', title: '', description: 'Space not found' });
+    expect(isValidElement(params.icon)).toBe(true);
+    expect((params.icon as ReactElement<IconProps>).props).toMatchObject({
+      icon: hvMuLogo,
+      size: 'small',
+    });
   });
 });

@@ -4,6 +4,8 @@ import { getMainDefinition } from '@apollo/client/utilities';
 import { Kind, OperationTypeNode } from 'graphql';
 import { createClient } from 'graphql-ws';
 import type { ToastParams } from '../../../prismel/utils/toast';
+import { createElement } from 'react';
+import { Icon, hvMuLogo } from '../../../prismel/components/Icons';
 import { dispatchToast } from '../../../prismel/utils/toast';
 import { getCookie } from '../../helpers/get-cookie';
 import { buildConfig } from '../config';
@@ -138,12 +140,14 @@ export interface ApiLinksOptions {
   cookies?: () => string;
 }
 
-/**
- * The kit's toast for an API error. The product mark stays out until the kit's icon set
- * exists; the toast shows without an icon until then.
- */
+/** The kit's toast for an API error, with the product mark as its icon. */
 export function apiToastParams(toast: ApiToast): ToastParams {
-  return { variant: toast.variant, title: toast.title, description: toast.description };
+  return {
+    variant: toast.variant,
+    title: toast.title,
+    description: toast.description,
+    icon: createElement(Icon, { icon: hvMuLogo, size: toast.icon.size }),
+  };
 }
 
 function signOutToSignIn(): void {

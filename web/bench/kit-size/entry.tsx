@@ -1,7 +1,28 @@
 // What the sign-in pages take from the kit: the root provider (toasts and the dialog),
-// its buttons and icons. The field component and the brand icons join this list when
-// they are part of the kit.
+// its buttons, the field, the check box and the brand icons.
 import './entry.css';
-import { Button, Icon, ThemeProvider, hvSpinner, useDialog } from '../../src/prismel';
+import {
+  Button,
+  Checkbox,
+  Icon,
+  Input,
+  ThemeProvider,
+  hvMuApple,
+  hvMuGoogle,
+  hvMuLogo,
+  hvSpinner,
+  useDialog,
+} from '../../src/prismel';
 
-export { Button, Icon, ThemeProvider, hvSpinner, useDialog };
+export {
+  Button,
+  Checkbox,
+  Icon,
+  Input,
+  ThemeProvider,
+  hvMuApple,
+  hvMuGoogle,
+  hvMuLogo,
+  hvSpinner,
+  useDialog,
+};

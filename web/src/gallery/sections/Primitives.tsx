@@ -120,7 +120,8 @@ export default function Primitives() {
           </span>
         ))}
         <Avatar size="large">
-          <Avatar.Image src="/does-not-exist.png" alt="Broken image" />
+          {/* Undecodable bytes: the fallback shows without a failed request. */}
+          <Avatar.Image src="data:image/png;base64,AAAA" alt="Broken image" />
           <Avatar.Fallback className="bg-red text-white">B</Avatar.Fallback>
         </Avatar>
       </Row>

@@ -42,14 +42,14 @@ describe('chunk-error classifier', () => {
 
 describe('lazyWithRetry', () => {
   const module = { default: () => null };
-  let reload: ReturnType<typeof vi.fn>;
-  let sleep: ReturnType<typeof vi.fn>;
+  let reload: ReturnType<typeof vi.fn<() => void>>;
+  let sleep: ReturnType<typeof vi.fn<(ms: number) => Promise<void>>>;
   const original = { ...pageControl };
 
   beforeEach(() => {
     sessionStorage.clear();
-    reload = vi.fn();
-    sleep = vi.fn(() => Promise.resolve());
+    reload = vi.fn<() => void>();
+    sleep = vi.fn<(ms: number) => Promise<void>>(() => Promise.resolve());
     pageControl.reload = reload;
     pageControl.sleep = sleep;
     vi.spyOn(console, 'warn').mockImplementation(() => {});
@@ -137,13 +137,13 @@ describe('lazyWithRetry', () => {
 });
 
 describe('handleChunkLoadErrors', () => {
-  let reload: ReturnType<typeof vi.fn>;
+  let reload: ReturnType<typeof vi.fn<() => void>>;
   let remove: () => void;
   const originalReload = pageControl.reload;
 
   beforeEach(() => {
     sessionStorage.clear();
-    reload = vi.fn();
+    reload = vi.fn<() => void>();
     pageControl.reload = reload;
     vi.spyOn(console, 'warn').mockImplementation(() => {});
     remove = handleChunkLoadErrors(window);

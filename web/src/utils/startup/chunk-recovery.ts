@@ -16,7 +16,7 @@ const STALE_CHUNK_TEXTS = [
 export function errorMessage(value: unknown): string {
   if (value instanceof Error) return value.message;
   if (typeof value === 'object' && value !== null && 'message' in value) {
-    const { message } = value as { message: unknown };
+    const { message } = value;
     if (typeof message === 'string') return message;
   }
   return String(value);

@@ -78,8 +78,8 @@ describe('polyfillRequestIdleCallback', () => {
     expect(callback).not.toHaveBeenCalled();
 
     const native = vi.fn();
-    const withNative = { requestIdleCallback: native } as unknown as Window;
-    polyfillRequestIdleCallback(withNative);
+    const withNative = { requestIdleCallback: native };
+    polyfillRequestIdleCallback(withNative as unknown as Window);
     expect(withNative.requestIdleCallback).toBe(native);
   });
 });

@@ -1,3 +1,4 @@
+/* global window, document */
 // Registers the caching service worker. A plain script, so that it runs outside the
 // application's module graph and never waits for it.
 (function () {
@@ -10,6 +11,11 @@
     navigator.serviceWorker
       .register('/sw.js', { scope: '/', updateViaCache: 'none' })
       .then(function (registration) {
+        // Browsers that forbid workers on this page (or automation that blocks them) answer none.
+        if (!registration) {
+          console.warn('[SW Registration] No registration was returned');
+          return;
+        }
         registration.addEventListener('updatefound', function () {
           var worker = registration.installing;
           if (!worker) return;

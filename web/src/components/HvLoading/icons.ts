@@ -26,7 +26,7 @@ export const ICON_STATES: readonly IconState[] = [
   {
     label: 'Tasks',
     color: '#FCB504',
-    accent: rotate(roundedRect(6, 2.5, 13, 16, 3), -12),
+    accent: rotate(roundedRect(7.5, 2, 13, 15, 3), 14),
     main: roundedRect(5, 5.5, 14, 16, 3),
     details: [{ kind: 'stroke', d: 'M8.5 13.8l2.6 2.6 4.6-5.2', stroke: white(0.5), width: 2 }],
   },

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { getDisplayMode, isPWA } from './display-mode';
-import { polyfillRequestIdleCallback } from './polyfills';
+import { polyfillRequestIdleCallback, silenceConsoleLog } from './polyfills';
 import { initializeTheme, startupTheme } from './theme';
 
 describe('startupTheme', () => {
@@ -98,5 +98,23 @@ describe('getDisplayMode', () => {
     }));
     expect(getDisplayMode()).toBe(mode);
     expect(isPWA()).toBe(mode === 'standalone');
+  });
+});
+
+describe('silenceConsoleLog', () => {
+  const original = console.log;
+  afterEach(() => {
+    console.log = original;
+  });
+
+  it.each([
+    [false, true],
+    [true, false],
+  ])('in development %s silences log output: %s', (development, silenced) => {
+    const log = vi.fn();
+    console.log = log;
+    silenceConsoleLog(development);
+    console.log('hello');
+    expect(log).toHaveBeenCalledTimes(silenced ? 0 : 1);
   });
 });

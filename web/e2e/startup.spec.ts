@@ -100,25 +100,52 @@ test.describe('route guards', () => {
   });
 });
 
+test('starts when the browser refuses local and session storage', async ({ page }) => {
+  await page.addInitScript(() => {
+    for (const name of ['localStorage', 'sessionStorage']) {
+      Object.defineProperty(window, name, {
+        get() {
+          throw new DOMException('The operation is insecure.', 'SecurityError');
+        },
+      });
+    }
+  });
+  await page.goto('/overview');
+  await expect(page).toHaveURL(/\/signin$/);
+  await expect(page.getByRole('heading', { name: 'Sign in' })).toBeVisible();
+  await expect(page.getByTestId('hv-loading')).toHaveCount(0);
+});
+
 test.describe('chunk recovery', () => {
   test('a chunk that fails once loads on the retry a second later, without a reload', async ({
     page,
     pageErrors,
   }) => {
+    // Every request for the chunk fails until the first import has failed and announced its
+    // retry (the bundler may also preload the chunk, so requests are not counted).
+    let failing = true;
     const warnings: string[] = [];
     page.on('console', (message) => {
-      if (message.type() === 'warning') warnings.push(message.text());
+      if (message.type() !== 'warning') return;
+      warnings.push(message.text());
+      if (message.text().startsWith('Chunk loading failed, retrying')) failing = false;
+    });
+    let failed = 0;
+    await page.route(chunk('Signin'), async (route) => {
+      if (failing) {
+        failed++;
+        await route.abort('internetdisconnected');
+      } else await route.continue();
     });
     const loads = countDocumentLoads(page);
-    // The bundler preloads a page's chunk before importing it: both requests fail once.
-    const requests = await failChunk(page, 'Signin', 2);
     const started = Date.now();
     await page.goto('/signin');
     await expect(page.getByRole('heading', { name: 'Sign in' })).toBeVisible();
     expect(Date.now() - started).toBeGreaterThanOrEqual(1000);
-    expect(requests()).toBeGreaterThan(2);
+    expect(failed).toBeGreaterThan(0);
     expect(loads()).toBe(1);
     expect(warnings).toContain('Chunk loading failed, retrying... (1 attempts left)');
+    expect(warnings.filter((w) => w.includes('Reloading'))).toEqual([]);
     expectOnly(pageErrors, [/Signin-[\w-]+\.js: net::ERR_INTERNET_DISCONNECTED/]);
   });
 

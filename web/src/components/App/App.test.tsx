@@ -101,6 +101,14 @@ describe('App routes', () => {
     },
   );
 
+  it('treats an empty user cookie as signed out', async () => {
+    document.cookie = 'superuser=x';
+    document.cookie = 'user=';
+    await open('/overview?a=1');
+    await waitFor(() => expect(screen.getByTestId('address').textContent).toBe('/signin?a=1'));
+    document.cookie = 'superuser=; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+  });
+
   it('reports a page view with its title for each address it lands on', async () => {
     await open('/signin?a=1');
     expect(sendVirtualPageview).toHaveBeenLastCalledWith({

@@ -1,20 +1,74 @@
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
 import { playwright } from '@vitest/browser-playwright';
+import { VitePWA } from 'vite-plugin-pwa';
+import type { VitePWAOptions } from 'vite-plugin-pwa';
 import { defineConfig } from 'vitest/config';
-import { chromiumLaunchOptions } from './e2e/helpers/chromium';
+import { chromiumLaunchOptions } from './e2e/helpers/chromium.ts';
+
+// The caching service worker of browser and installed-app mode, registered by
+// public/register-sw.js; the manifests are static files in public/.
+const serviceWorker: Partial<VitePWAOptions> = {
+  strategies: 'generateSW',
+  filename: 'sw.js',
+  injectRegister: false,
+  manifest: false,
+  workbox: {
+    skipWaiting: true,
+    clientsClaim: true,
+    cleanupOutdatedCaches: true,
+    globPatterns: ['**/*.{js,css,html,png,svg,ico}', 'manifest.webmanifest', 'robots.txt'],
+    navigateFallback: '/index.html',
+    navigateFallbackDenylist: [/^\/_/, /\/[^/?]*\.[^/]*$/],
+    runtimeCaching: [
+      {
+        urlPattern: /^https:\/\/fonts\.googleapis\.com\/.*/i,
+        handler: 'CacheFirst',
+        options: {
+          cacheName: 'google-fonts-cache',
+          expiration: { maxEntries: 10, maxAgeSeconds: 31_536_000 },
+          cacheableResponse: { statuses: [0, 200] },
+        },
+      },
+      {
+        urlPattern: /\.(?:png|jpg|jpeg|svg|gif|webp)$/i,
+        handler: 'StaleWhileRevalidate',
+        options: {
+          cacheName: 'images-cache',
+          expiration: { maxEntries: 50, maxAgeSeconds: 2_592_000 },
+        },
+      },
+    ],
+  },
+};
 
 export default defineConfig(({ mode }) => ({
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), VitePWA(serviceWorker)],
   build: {
     outDir: 'dist',
     sourcemap: true,
-    rollupOptions: {
+    rolldownOptions: {
       // The kit's gallery is a second page of development and test builds only; the
       // production build that the shell embeds has the application's entry alone.
       input: {
         index: 'index.html',
         ...(mode === 'production' ? {} : { gallery: 'gallery.html' }),
+      },
+      output: {
+        // Libraries change less often than the application: their own chunks stay cached
+        // across releases, and the entry page preloads them.
+        codeSplitting: {
+          groups: [
+            {
+              name: 'react',
+              test: /node_modules[\\/](react|react-dom|scheduler|react-router)[\\/]/,
+            },
+            {
+              name: 'graphql-client',
+              test: /node_modules[\\/](@apollo|graphql|graphql-ws|@wry|optimism|zen-observable|ts-invariant|apollo3-cache-persist)[\\/]/,
+            },
+          ],
+        },
       },
     },
   },

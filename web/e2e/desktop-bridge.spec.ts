@@ -217,8 +217,10 @@ test.describe('windows and links in the desktop shell', () => {
   test('a meeting opens once; opening it again logs the two refusals', async ({ page }) => {
     const warnings: string[] = [];
     page.on('console', (message) => {
-      // The first line: the error's stack follows it.
-      if (message.type() === 'warning') warnings.push(message.text().split('\n')[0] ?? '');
+      // The first line: the error's stack follows it. Only the bridge's own warnings count;
+      // the page's start-up logs others (the blocked service worker, for one).
+      const line = message.text().split('\n')[0] ?? '';
+      if (message.type() === 'warning' && line.startsWith('[openWindow]')) warnings.push(line);
     });
     await inShell(page);
     const open = () =>

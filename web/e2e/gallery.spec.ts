@@ -59,6 +59,8 @@ test('the theme toggle switches the tokens on the root element', async ({ page }
 
 for (const theme of ['light', 'dark'] as const) {
   test(`the gallery in ${theme}`, async ({ page, saveScreenshot }) => {
+    // A full-page shot of every component and icon, then a dozen window shots.
+    test.setTimeout(90_000);
     await openGallery(page, theme);
     await saveScreenshot(`gallery-${theme}`);
 

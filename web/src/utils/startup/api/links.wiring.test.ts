@@ -101,7 +101,8 @@ describe('createApiLinks', () => {
     } finally {
       window.removeEventListener(SHOW_TOAST_EVENT, listener);
     }
-    // No icon element yet: the kit's icon set provides the product mark.
-    expect(toasts).toEqual([{ variant: 'info', title: '', description: 'Wrong Project' }]);
+    expect(toasts.map(({ icon, ...rest }) => ({ ...rest, hasIcon: icon !== undefined }))).toEqual([
+      { variant: 'info', title: '', description: 'Wrong Project', hasIcon: true },
+    ]);
   });
 });

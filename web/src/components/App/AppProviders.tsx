@@ -1,0 +1,50 @@
+import { ApolloProvider } from '@apollo/client';
+import type { ApolloClient, NormalizedCacheObject } from '@apollo/client';
+import type { ReactNode } from 'react';
+import { BrowserRouter } from 'react-router';
+import { ThemeProvider } from '../../prismel/providers/ThemeProvider';
+import { FeatureFlagProvider, useFeatureFlagClient } from '../../utils/telemetry/feature-flags';
+import { FallbackComponent, SentryErrorBoundary } from '../../utils/telemetry/sentry';
+import { HvLoading } from '../HvLoading';
+import { ReadySignal } from './ReadySignal';
+
+function FeatureFlags({ children }: { children: ReactNode }) {
+  const { client, isLoading } = useFeatureFlagClient();
+  if (isLoading) return <HvLoading />;
+  return (
+    <FeatureFlagProvider client={client} loadingComponent={<HvLoading />}>
+      {children}
+    </FeatureFlagProvider>
+  );
+}
+
+export interface AppProvidersProps {
+  client: ApolloClient<NormalizedCacheObject>;
+  /** Told when the first content (or the error fallback) is on screen. */
+  onReady?: () => void;
+  children: ReactNode;
+}
+
+/** The application-wide providers, outermost first. */
+export function AppProviders({ client, onReady, children }: AppProvidersProps) {
+  return (
+    <SentryErrorBoundary
+      showDialog
+      fallback={(props) => (
+        <>
+          <FallbackComponent {...props} />
+          {/* A tree that failed never paints its layout: hand over from the splash anyway. */}
+          <ReadySignal onReady={onReady} />
+        </>
+      )}
+    >
+      <BrowserRouter>
+        <ApolloProvider client={client}>
+          <ThemeProvider>
+            <FeatureFlags>{children}</FeatureFlags>
+          </ThemeProvider>
+        </ApolloProvider>
+      </BrowserRouter>
+    </SentryErrorBoundary>
+  );
+}

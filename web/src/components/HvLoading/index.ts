@@ -1,0 +1,2 @@
+export { HvLoading } from './HvLoading';
+export type { HvLoadingProps } from './HvLoading';

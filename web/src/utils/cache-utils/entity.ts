@@ -6,9 +6,7 @@ export type CacheOrClient = ApolloCache<unknown> | ApolloClient<unknown>;
 
 export function resolveCache(c: CacheOrClient): ApolloCache<unknown> {
   // The client has a cache but no `modify`; a cache has `modify` itself.
-  return 'modify' in c && typeof c.modify === 'function'
-    ? (c)
-    : (c as ApolloClient<unknown>).cache;
+  return 'modify' in c && typeof c.modify === 'function' ? c : (c as ApolloClient<unknown>).cache;
 }
 
 /** Now as ISO-8601 text; the one clock of the writers and builders. */
@@ -22,7 +20,7 @@ export function idOf(value: unknown): string | undefined {
   if (typeof value === 'string') return value === '' ? undefined : value;
   if (typeof value === 'number') return String(value);
   if (typeof value === 'object' && 'id' in value) {
-    const id = (value).id;
+    const id = value.id;
     if (typeof id === 'string' && id !== '') return id;
     if (typeof id === 'number') return String(id);
   }

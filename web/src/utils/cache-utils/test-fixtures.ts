@@ -2,7 +2,10 @@
 import { vi } from 'vitest';
 import type { Task } from '../../js/types';
 
-export function taskRow(id: string, overrides: Partial<Task> & Record<string, unknown> = {}) {
+/** Loose payload shape for tests: what the wire carries, nested refs included. */
+export type Row = Record<string, unknown> & { id: string };
+
+export function taskRow(id: string, overrides: Record<string, unknown> = {}): Task & Row {
   return {
     __typename: 'Task' as const,
     id,
@@ -19,11 +22,11 @@ export function taskRow(id: string, overrides: Partial<Task> & Record<string, un
     sprint: null,
     tags: [],
     priority: null,
-    stateProject: { __typename: 'StateProject', id: 'sA', icon: 1, value: 'To do' },
+    stateProject: { __typename: 'StateProject' as const, id: 'sA', icon: 1, value: 'To do' },
     files: [],
     users: [],
     followers: [],
-    project: { __typename: 'Project', id: 'p1' },
+    project: { __typename: 'Project' as const, id: 'p1' },
     completedAt: null,
     recurrentFrequency: null,
     recurrentAmount: null,
@@ -36,11 +39,11 @@ export function taskRow(id: string, overrides: Partial<Task> & Record<string, un
 }
 
 export function stateRef(id: string, value = id) {
-  return { __typename: 'StateProject', id, icon: 1, value };
+  return { __typename: 'StateProject' as const, id, icon: 1, value };
 }
 
 export function userRef(id: string) {
-  return { __typename: 'User', id };
+  return { __typename: 'User' as const, id };
 }
 
 /**

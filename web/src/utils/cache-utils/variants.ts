@@ -103,7 +103,7 @@ export function idOfStored(value: unknown): string | undefined {
     return colon >= 0 ? value.__ref.slice(colon + 1) : undefined;
   }
   if (typeof value === 'object' && 'id' in value) {
-    const id = (value).id;
+    const id = value.id;
     if (typeof id === 'string' || typeof id === 'number') return String(id);
   }
   return undefined;

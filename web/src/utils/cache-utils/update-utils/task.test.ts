@@ -11,6 +11,7 @@ import {
 } from '../../../js/queries';
 import { createCache } from '../../startup/api/cache';
 import { stateRef, taskRow, userRef, watchMissingFields } from '../test-fixtures';
+import type { Row } from '../test-fixtures';
 import { updateEventCache } from './calendar';
 import { updateTaskCache, updateTemplateCache } from './task';
 
@@ -28,8 +29,12 @@ const SUBTASKS = gql`
 `;
 const NOW = new Date('2026-12-21T12:00:00');
 
-function seed(cache: InMemoryCache, variables: Vars, tasks: ReturnType<typeof taskRow>[]) {
-  cache.writeQuery({ query: GET_TASKS, variables, data: { getTasksNew: tasks } });
+function seed(cache: InMemoryCache, variables: Vars, tasks: Row[]) {
+  cache.writeQuery<Record<string, unknown>>({
+    query: GET_TASKS,
+    variables,
+    data: { getTasksNew: tasks },
+  });
 }
 
 function listed(cache: InMemoryCache, variables: Vars): string[] {
@@ -166,7 +171,7 @@ describe('updateTaskCache on a real cache', () => {
       { name: 'Renamed' },
       true,
     ],
-  ])('%s', (_title, variables, before, after, member) => {
+  ] as [string, Vars, Vars, Vars, boolean][])('%s', (_title, variables, before, after, member) => {
     seed(cache, variables, [taskRow('t0', before), taskRow('t1', before)]);
     // The list's existing other member shows that the writer keeps what it does not decide.
     updateTaskCache(cache, taskRow('t1', after), NOW);
@@ -188,7 +193,7 @@ describe('updateTaskCache on a real cache', () => {
   it('takes a deleted task out of every list, the chat-only list too, and drops it', () => {
     const vars = [{ project: 'p1' }, { project: 'p1', stateProject: 'sA' }];
     for (const v of vars) seed(cache, v, [taskRow('t1'), taskRow('t2')]);
-    cache.writeQuery({
+    cache.writeQuery<Record<string, unknown>>({
       query: GET_TASKS_CHAT,
       data: {
         getTasksNew: [
@@ -221,11 +226,11 @@ describe('updateTaskCache on a real cache', () => {
   });
 
   it('leaves the chat-only list alone on an ordinary edit and points getTask at the task', () => {
-    cache.writeQuery({
+    cache.writeQuery<Record<string, unknown>>({
       query: GET_TASKS_CHAT,
       data: { getTasksNew: [] },
     });
-    cache.writeQuery({
+    cache.writeQuery<Record<string, unknown>>({
       query: GET_TASK,
       variables: { id: 't1' },
       data: { getTask: { ...taskRow('t1'), preview: null, githubLinks: [] } },
@@ -281,7 +286,7 @@ describe('updateEventCache', () => {
   type Rows = { getEventsTasks: { location: string; start: string; title: string }[] };
 
   it('replaces a task’s calendar row when its deadline changes, instead of adding one', () => {
-    cache.writeQuery({
+    cache.writeQuery<Record<string, unknown>>({
       query: GET_EVENTS_TASKS,
       data: {
         getEventsTasks: [
@@ -302,12 +307,12 @@ describe('updateEventCache', () => {
     ['a cleared deadline removes the row', { deadline: null }, ['t2']],
     ['a rename without a deadline keeps the row, renamed', { name: 'Renamed' }, ['t1', 't2']],
   ])('%s', (_title, change, locations) => {
-    cache.writeQuery({
+    cache.writeQuery<Record<string, unknown>>({
       query: GET_TASKS,
       variables: { project: 'p1' },
       data: { getTasksNew: [taskRow('t1', { deadline: '2026-12-22T09:00:00.000Z' })] },
     });
-    cache.writeQuery({
+    cache.writeQuery<Record<string, unknown>>({
       query: GET_EVENTS_TASKS,
       data: {
         getEventsTasks: [
@@ -322,7 +327,7 @@ describe('updateEventCache', () => {
   });
 
   it('tells a task from an event by its type name: a task without deadline never becomes an event', () => {
-    cache.writeQuery({ query: GET_EVENTS, data: { getEvents: [] } });
+    cache.writeQuery<Record<string, unknown>>({ query: GET_EVENTS, data: { getEvents: [] } });
     updateEventCache(cache, { __typename: 'Task', id: 't9', name: 'No deadline here' });
     expect(cache.readQuery<{ getEvents: unknown[] }>({ query: GET_EVENTS })?.getEvents).toEqual([]);
     expect(cache.extract()['Event:t9']).toBeUndefined();
@@ -330,7 +335,7 @@ describe('updateEventCache', () => {
 
   it('puts a new event at the front of every event list', () => {
     const ev = (id: string) => ({
-      __typename: 'Event',
+      __typename: 'Event' as const,
       id,
       title: id,
       description: '',
@@ -339,13 +344,16 @@ describe('updateEventCache', () => {
       type: 'Event',
       recurring: '',
       meet: null,
-      author: null,
+      author: { __typename: 'User' as const, id: 'u1' },
       usersInvited: [],
       usersAccepted: [],
       usersRejected: [],
       deletedAt: null,
     });
-    cache.writeQuery({ query: GET_EVENTS, data: { getEvents: [ev('e1')] } });
+    cache.writeQuery<Record<string, unknown>>({
+      query: GET_EVENTS,
+      data: { getEvents: [ev('e1')] },
+    });
     updateEventCache(cache, ev('e2'));
     updateEventCache(cache, ev('e1'));
     expect(

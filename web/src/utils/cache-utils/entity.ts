@@ -239,3 +239,9 @@ export function inBatch(cache: ApolloCache<unknown>, what: string, steps: () => 
     logWriterError(what, error);
   }
 }
+
+/**
+ * A payload as answers and subscriptions deliver it: any field may be absent or null, and
+ * nested entities may be thin.
+ */
+export type Payload<T> = { [K in keyof T]?: T[K] | null } & { delete?: boolean | null };

@@ -70,21 +70,51 @@ describe('taskInVariant', () => {
     ['assignees: a superset is not the set', {}, { assignees: ['x', 'y', 'z'] }, false],
     ['assignees: [] is the no-assignees column', { users: [] }, { assignees: [] }, true],
     ['assignees: [] excludes assigned tasks', {}, { assignees: [] }, false],
-    ['"recently" with assignees still tests the assignees', {}, { duedate: 'recently', assignees: ['me'] }, false],
-    ['"recently" with my own task', { users: [{ id: 'me' }] }, { duedate: 'recently', assignees: ['me'] }, true],
+    [
+      '"recently" with assignees still tests the assignees',
+      {},
+      { duedate: 'recently', assignees: ['me'] },
+      false,
+    ],
+    [
+      '"recently" with my own task',
+      { users: [{ id: 'me' }] },
+      { duedate: 'recently', assignees: ['me'] },
+      true,
+    ],
     ['state and assignees both must hold', {}, { stateProject: 'sA', assignees: ['x'] }, false],
     ['search text, trimmed and case-blind', {}, { name: '  REPORT ' }, true],
     ['search text not in the name', {}, { name: 'notes' }, false],
     ['empty search text matches all', {}, { name: '   ' }, true],
     ['template: never listed', { isTemplate: true }, {}, false],
-    ['template: not even in its own space and state', { isTemplate: true }, { project: 'p1', stateProject: 'sA' }, false],
+    [
+      'template: not even in its own space and state',
+      { isTemplate: true },
+      { project: 'p1', stateProject: 'sA' },
+      false,
+    ],
     ['deleted: never listed', { deletedAt: '2026-12-20T10:00:00Z' }, { project: 'p1' }, false],
     ['chat-only list: never by the rule', {}, { onlyChat: true }, false],
     ['sort never matters', {}, { project: 'p1', sort: 'deadline', sortDirection: 'asc' }, true],
     // Tags, lists and parents are no list arguments: changing them never moves a task.
-    ['tags do not decide', { tags: [{ id: 'tag' }] } as Partial<TaskFacts>, { project: 'p1', stateProject: 'sA' }, true],
-    ['a list (sprint) does not decide', { sprint: { id: 'l1' } } as Partial<TaskFacts>, { project: 'p1' }, true],
-    ['a parent does not decide', { parentTask: { id: 'parent' } } as Partial<TaskFacts>, { project: 'p1' }, true],
+    [
+      'tags do not decide',
+      { tags: [{ id: 'tag' }] } as Partial<TaskFacts>,
+      { project: 'p1', stateProject: 'sA' },
+      true,
+    ],
+    [
+      'a list (sprint) does not decide',
+      { sprint: { id: 'l1' } } as Partial<TaskFacts>,
+      { project: 'p1' },
+      true,
+    ],
+    [
+      'a parent does not decide',
+      { parentTask: { id: 'parent' } } as Partial<TaskFacts>,
+      { project: 'p1' },
+      true,
+    ],
   ])('%s', (_case, change, args, member) => {
     expect(taskInVariant({ ...base, ...change }, args, now)).toBe(member);
   });

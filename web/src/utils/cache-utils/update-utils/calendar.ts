@@ -2,7 +2,7 @@ import { gql } from '@apollo/client';
 import type { ApolloCache } from '@apollo/client';
 import type { EventType, Task } from '../../../js/types';
 import { idOf, inBatch, isRemovalSignal, resolveCache, writeEntity } from '../entity';
-import type { CacheOrClient, RefTypes } from '../entity';
+import type { CacheOrClient, Payload, RefTypes } from '../entity';
 import { forEachVariant, reconcileList } from '../variants';
 
 const EVENT_REF_TYPES: RefTypes = {
@@ -15,13 +15,13 @@ const EVENT_REF_TYPES: RefTypes = {
   team: 'Team',
 };
 
-type CalendarInput = (Partial<Task> | Partial<EventType>) & { __typename?: string };
+type CalendarInput = (Payload<Task> | Payload<EventType>) & { __typename?: string | null };
 
 /**
  * A task is told from an event by its type name. Without one, an object with a `name` and no
  * `title` is a task: events are titled, tasks named.
  */
-function isTaskInput(input: CalendarInput): input is Partial<Task> {
+function isTaskInput(input: CalendarInput): input is Payload<Task> {
   if (typeof input.__typename === 'string') return input.__typename === 'Task';
   return 'name' in input && !('title' in input);
 }
@@ -64,7 +64,7 @@ interface TaskRowFields {
   project?: { id?: string } | null;
 }
 
-function writeTaskRow(cache: ApolloCache<unknown>, task: Partial<Task>): void {
+function writeTaskRow(cache: ApolloCache<unknown>, task: Payload<Task>): void {
   const taskId = idOf(task.id);
   if (!taskId) return;
   // A partial payload (a rename, say) keeps the row it had: the stored task fills the gaps.
@@ -113,7 +113,7 @@ function writeTaskRow(cache: ApolloCache<unknown>, task: Partial<Task>): void {
   });
 }
 
-function writeEvent(cache: ApolloCache<unknown>, event: Partial<EventType>): void {
+function writeEvent(cache: ApolloCache<unknown>, event: Payload<EventType>): void {
   const id = idOf(event.id);
   if (!id) return;
   const ref = writeEntity(cache, event.__typename ?? 'Event', event, EVENT_REF_TYPES);

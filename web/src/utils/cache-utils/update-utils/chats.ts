@@ -2,10 +2,10 @@ import { parse } from 'graphql';
 import type { ApolloCache, DocumentNode, Reference } from '@apollo/client';
 import type { Message, MessageAi, Privat, Reaction } from '../../../js/types';
 import { entityExists, idOf, inBatch, nowIso, resolveCache, writeEntity } from '../entity';
-import type { CacheOrClient, RefTypes } from '../entity';
+import type { CacheOrClient, Payload, RefTypes } from '../entity';
 import { forEachVariant, idOfStored, indexOfEntity, reconcileList } from '../variants';
 
-export function updatePrivatCache(c: CacheOrClient, privat: Partial<Privat>): void {
+export function updatePrivatCache(c: CacheOrClient, privat: Payload<Privat>): void {
   const id = idOf(privat?.id);
   if (!id) return;
   const cache = resolveCache(c);
@@ -122,7 +122,7 @@ function appendToEntityList(
  */
 export function updateMessageCache(
   c: CacheOrClient,
-  message: Partial<Message>,
+  message: Payload<Message>,
   scope?: ChatScope,
   currentUserId?: string,
 ): void {
@@ -185,11 +185,11 @@ export function updateLastViewedCache(c: CacheOrClient, chat: ChatScope): void {
 }
 
 /** The message a reaction belongs to: `message.id`, a bare `message`, else `messageId`. */
-function reactionMessageId(reaction: Partial<Reaction>): string | undefined {
+function reactionMessageId(reaction: Payload<Reaction>): string | undefined {
   return idOf(reaction.message) ?? idOf(reaction.messageId);
 }
 
-export function updateReactionCache(c: CacheOrClient, reaction: Partial<Reaction>): void {
+export function updateReactionCache(c: CacheOrClient, reaction: Payload<Reaction>): void {
   const id = idOf(reaction?.id);
   const messageId = reaction ? reactionMessageId(reaction) : undefined;
   if (!id || !messageId) return;
@@ -203,7 +203,7 @@ export function updateReactionCache(c: CacheOrClient, reaction: Partial<Reaction
 
 export function updateMessageAICache(
   c: CacheOrClient,
-  message: Partial<MessageAi>,
+  message: Payload<MessageAi>,
   conversationId: string,
 ): void {
   const id = idOf(message?.id);

@@ -1,6 +1,6 @@
 import type { Project, Tag, WallType, File, FolderType } from '../../../js/types';
 import { dropEntity, idOf, inBatch, isRemovalSignal, resolveCache, writeEntity } from '../entity';
-import type { CacheOrClient, RefTypes } from '../entity';
+import type { CacheOrClient, Payload, RefTypes } from '../entity';
 import {
   forEachVariant,
   hasArg,
@@ -10,8 +10,6 @@ import {
   storedId,
 } from '../variants';
 import type { VariantArgs } from '../variants';
-
-type Removable = { delete?: boolean };
 
 /** The removal path shared by the writers: out of every list of the field, entry dropped. */
 function removeEverywhere(c: CacheOrClient, fieldName: string, typename: string, id: string): void {
@@ -26,7 +24,7 @@ const SPACE_REF_TYPES: RefTypes = { users: 'User' };
  * Spaces: every stored space list holds every written space; the space list of the sidebar
  * shows only those the user is a member of.
  */
-export function updateSpaceCache(c: CacheOrClient, project: Partial<Project> & Removable): void {
+export function updateSpaceCache(c: CacheOrClient, project: Payload<Project>): void {
   const id = idOf(project?.id);
   if (!id) return;
   const cache = resolveCache(c);
@@ -72,7 +70,7 @@ export function fileInVariant(file: PlaceFacts, args: VariantArgs): boolean {
   return true;
 }
 
-export function updateFileCache(c: CacheOrClient, file: Partial<File> & Removable): void {
+export function updateFileCache(c: CacheOrClient, file: Payload<File>): void {
   const id = idOf(file?.id);
   if (!id) return;
   const cache = resolveCache(c);
@@ -109,7 +107,7 @@ export function docInVariant(doc: PlaceFacts, args: VariantArgs): boolean {
   return true;
 }
 
-export function updateDocCache(c: CacheOrClient, doc: Partial<WallType> & Removable): void {
+export function updateDocCache(c: CacheOrClient, doc: Payload<WallType>): void {
   const id = idOf(doc?.id);
   if (!id) return;
   const cache = resolveCache(c);
@@ -161,7 +159,7 @@ export function folderInVariant(folder: FolderFacts, args: VariantArgs): boolean
   return true;
 }
 
-export function updateFolderCache(c: CacheOrClient, folder: Partial<FolderType> & Removable): void {
+export function updateFolderCache(c: CacheOrClient, folder: Payload<FolderType>): void {
   const id = idOf(folder?.id);
   if (!id) return;
   const cache = resolveCache(c);
@@ -186,7 +184,7 @@ export function updateFolderCache(c: CacheOrClient, folder: Partial<FolderType> 
 }
 
 /** Tags and lists: written, and kept where already listed; new ones come with `SET_TAG`. */
-export function updateTagCache(c: CacheOrClient, tag: Partial<Tag>): void {
+export function updateTagCache(c: CacheOrClient, tag: Payload<Tag>): void {
   const id = idOf(tag?.id);
   if (!id) return;
   const cache = resolveCache(c);

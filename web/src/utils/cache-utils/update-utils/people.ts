@@ -1,6 +1,6 @@
 import type { Team, User, Videocall } from '../../../js/types';
 import { dropEntity, idOf, inBatch, resolveCache, writeEntity } from '../entity';
-import type { CacheOrClient } from '../entity';
+import type { CacheOrClient, Payload } from '../entity';
 import {
   forEachVariant,
   hasNoArgs,
@@ -21,7 +21,7 @@ function listsUser(list: unknown, userId: string): boolean {
  */
 export function updateTeamCache(
   c: CacheOrClient,
-  team: Partial<Team>,
+  team: Payload<Team>,
   currentUserId?: string,
 ): void {
   const id = idOf(team?.id);
@@ -54,7 +54,7 @@ export function updateTeamCache(
  * directory gains the user: a profile change must not make the user a member of every
  * space's and task's member list.
  */
-export function updateUserCache(c: CacheOrClient, user: Partial<User>): void {
+export function updateUserCache(c: CacheOrClient, user: Payload<User>): void {
   const id = idOf(user?.id);
   if (!id) return;
   const cache = resolveCache(c);
@@ -69,7 +69,7 @@ export function updateUserCache(c: CacheOrClient, user: Partial<User>): void {
   });
 }
 
-export function updateVideocallCache(c: CacheOrClient, call: Partial<Videocall>): void {
+export function updateVideocallCache(c: CacheOrClient, call: Payload<Videocall>): void {
   const id = idOf(call?.id);
   if (!id) return;
   const cache = resolveCache(c);

@@ -11,7 +11,7 @@ import {
   resolveCache,
   writeEntity,
 } from '../entity';
-import type { CacheOrClient, RefTypes } from '../entity';
+import type { CacheOrClient, Payload, RefTypes } from '../entity';
 import { taskInVariant } from '../task-rule';
 import type { TaskFacts } from '../task-rule';
 import {
@@ -40,7 +40,7 @@ export const TASK_REF_TYPES: RefTypes = {
   wall: 'Wall',
 };
 
-export type TaskPayload = Partial<Task> & { delete?: boolean };
+export type TaskPayload = Payload<Task>;
 
 /** The merged entry as the task rule reads it: ids of the nested entities, plain scalars. */
 function taskFacts(readField: ReadFieldFunction, ref: Reference): TaskFacts {

@@ -191,7 +191,7 @@ export async function findDocInCacheOrNot(
   if (cached || onlyCache) return cached;
   if (!('query' in c) || typeof c.query !== 'function') return null;
   try {
-    const { data } = await (c).query<{ getWall: WallType | null }>({
+    const { data } = await c.query<{ getWall: WallType | null }>({
       query: GET_WALL,
       variables: { id: docId },
     });

@@ -115,14 +115,22 @@ export function idOfStored(value: unknown): string | undefined {
  * "Project").
  */
 export function indexOfEntity(list: readonly unknown[], ref: Reference, id: string): number {
+  // One pass: an exact key wins; the same id under another type name is the fallback.
+  const suffix = `:${id}`;
+  let sameId = -1;
   for (let i = 0; i < list.length; i += 1) {
     const item = list[i];
-    if (isReference(item) && item.__ref === ref.__ref) return i;
+    if (isReference(item)) {
+      const key = item.__ref;
+      if (key === ref.__ref) return i;
+      if (sameId < 0 && key.endsWith(suffix) && key.indexOf(':') === key.length - suffix.length) {
+        sameId = i;
+      }
+    } else if (sameId < 0 && idOfStored(item) === id) {
+      sameId = i;
+    }
   }
-  for (let i = 0; i < list.length; i += 1) {
-    if (idOfStored(list[i]) === id) return i;
-  }
-  return -1;
+  return sameId;
 }
 
 export type ListPlacement = 'front' | 'end';

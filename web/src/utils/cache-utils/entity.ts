@@ -141,10 +141,6 @@ function fragmentFor(typename: string, data: Plain): DocumentNode {
   return doc;
 }
 
-export function entityRef(typename: string, id: string): Reference {
-  return { __ref: `${typename}:${id}` };
-}
-
 /**
  * Writes every field present in the payload onto the entity's entry (an explicit null clears
  * the field) and returns the entry's reference. Nested objects with a type name and an id

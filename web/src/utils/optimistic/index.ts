@@ -63,6 +63,6 @@ export const optimisticResponses = {
   delReaction,
 };
 
-export { tempId, isTempId, uuidV4 } from './temp-id';
+export { tempId, uuidV4 } from './temp-id';
 export { DEFAULT_TASK_COLOR, EMPTY_TASK_DESCRIPTION } from './tasks';
 export { DEFAULT_TEAM_URL } from './teams';

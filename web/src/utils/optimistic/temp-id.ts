@@ -15,11 +15,6 @@ export function tempId(prefix: string, now: number = Date.now()): string {
   return `${prefix}${now}`;
 }
 
-/** Whether an id was made here rather than by the service. */
-export function isTempId(id: unknown): boolean {
-  return typeof id === 'string' && id.startsWith('temp-');
-}
-
 /**
  * A random UUID version 4. `crypto.randomUUID` exists only in secure contexts, which the
  * desktop shell's custom scheme may not be; `getRandomValues` exists everywhere.

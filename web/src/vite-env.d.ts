@@ -9,6 +9,7 @@ interface ImportMetaEnv {
   readonly VITE_WEB_PUSH_CONFIG?: string;
   readonly VITE_WEB_PUSH_KEY?: string;
   readonly VITE_APP_VERSION?: string;
+  readonly VITE_DEFAULT_TEAM_LOGO?: string;
 }
 
 interface ImportMeta {

@@ -37,8 +37,9 @@ async function open(path: string, onReady = vi.fn()) {
   return onReady;
 }
 
-async function page(): Promise<string | null> {
-  const main = await screen.findByRole('main').catch(() => null);
+// Pages load lazily; the first import of a page's module can take a while on a busy machine.
+async function page(timeout = 5000): Promise<string | null> {
+  const main = await screen.findByRole('main', undefined, { timeout }).catch(() => null);
   return main?.getAttribute('data-page') ?? null;
 }
 
@@ -97,7 +98,7 @@ describe('App routes', () => {
       );
       await open(path);
       await waitFor(() => expect(screen.getByTestId('address').textContent).toBe(address));
-      expect(await page()).toBe(expected);
+      expect(await page(expected === null ? 1000 : 5000)).toBe(expected);
     },
   );
 

@@ -13,6 +13,7 @@ describe('readBuildConfig', () => {
       webPushConfig: {},
       webPushKey: '',
       appVersion: '1.0.0',
+      defaultTeamLogo: '',
     });
   });
 
@@ -73,6 +74,12 @@ describe('readBuildConfig', () => {
       'GTM-AB12CD3',
     ],
     ['takes the application version', { VITE_APP_VERSION: '3.1.56' }, 'appVersion', '3.1.56'],
+    [
+      'takes the default team logo',
+      { VITE_DEFAULT_TEAM_LOGO: 'https://cdn.example/team.png' },
+      'defaultTeamLogo',
+      'https://cdn.example/team.png',
+    ],
     [
       'parses the web-push configuration',
       { VITE_WEB_PUSH_CONFIG: '{"projectId":"hv","appId":"1:2:web:3"}' },

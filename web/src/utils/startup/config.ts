@@ -15,6 +15,8 @@ export interface BuildConfig {
   /** Public application-server key of the Web Push protocol (VAPID), base64url. */
   readonly webPushKey: string;
   readonly appVersion: string;
+  /** Image address of the logo a new team shows until it has its own. Empty: none. */
+  readonly defaultTeamLogo: string;
 }
 
 export type BuildEnv = Partial<Record<keyof ImportMetaEnv, string | undefined>>;
@@ -70,6 +72,7 @@ export function readBuildConfig(env: BuildEnv): BuildConfig {
     webPushConfig: parseWebPushConfig(env.VITE_WEB_PUSH_CONFIG),
     webPushKey: setting(env.VITE_WEB_PUSH_KEY, ''),
     appVersion: setting(env.VITE_APP_VERSION, '1.0.0'),
+    defaultTeamLogo: setting(env.VITE_DEFAULT_TEAM_LOGO, ''),
   });
 }
 

@@ -5,6 +5,8 @@ import { clearSignInCookies, signIn } from "../cookies.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
 import { addProject, hashPassword, makeTeam, makeUser, type MailSecret, now, type Store, type Team, type User, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { publishTeam } from "./accounts.js";
+import { publishProject } from "./spaces.js";
 
 type Args = Record<string, unknown>;
 
@@ -139,6 +141,7 @@ export const signupResolvers: Resolvers = {
         store.users.set(user.id, user);
       }
       if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
+      publishTeam(ctx, team);
       store.outbox.push({ to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${String(args.text)}` : ""}`, at: now() });
       return team;
     },
@@ -152,7 +155,10 @@ export const signupResolvers: Resolvers = {
       if (target === team.authorId) fail("The workspace owner cannot be removed");
       team.userIds = team.userIds.filter((id) => id !== target);
       team.invitedIds = team.invitedIds.filter((id) => id !== target);
-      for (const p of store.projects.values()) if (p.teamId === team.id) p.userIds = p.userIds.filter((id) => id !== target);
+      const left = [...store.projects.values()].filter((p) => p.teamId === team.id && p.userIds.includes(target));
+      for (const p of left) p.userIds = p.userIds.filter((id) => id !== target);
+      publishTeam(ctx, team, [target]);
+      for (const p of left) publishProject(ctx, p, [target]);
       return team;
     },
   },

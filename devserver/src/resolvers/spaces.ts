@@ -2,6 +2,7 @@ import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.j
 import { type Ctx, fail, requireViewer } from "../context.js";
 import { addProject, makeUser, newId, now, type Project, type StateProject, statesOf, type Store, type User } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { unreadOf } from "./chats.js";
 
 type Args = Record<string, unknown>;
 
@@ -164,6 +165,6 @@ export const spaceResolvers: Resolvers = {
   },
   Project: {
     users: (p: Project, _a, ctx) => p.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
-    unread: () => 0,
+    unread: (p: Project, _a, ctx) => unreadOf(ctx.services.store, p.id, ctx.viewer?.id),
   },
 };

@@ -172,6 +172,27 @@ describe("published subscriptions", () => {
     await ben.gql(`mutation UpdateTeam($team: ID!, $user: ID) { updateTeam(team: $team, user: $user) { id } }`, { team: world.ids.demoTeam, user: world.ids.ben });
   });
 
+  test("reading a chat clears its count on the reader's other sessions and tells no one else", async () => {
+    const otherOfBen = await listen(await signedIn(server, BEN), FIELDS[4]!.query);
+    const forAda = await listen(ada, FIELDS[4]!.query);
+    await ada.gql(SET_MESSAGE, { body: "ping", privat: world.ids.thread });
+    await ben.gql(`mutation LastViewed($privat: ID) { lastViewed(privat: $privat) }`, { privat: world.ids.thread });
+    await until(() => otherOfBen.events.length > 0);
+    await new Promise((r) => setTimeout(r, 150));
+    assert.deepEqual(otherOfBen.events, [{ id: world.ids.thread }]);
+    assert.deepEqual(forAda.events, []);
+  });
+
+  test("the tasks of a deleted column are announced in the column they move to", async () => {
+    const space = (await ada.gql(`mutation SetProject($name: String!, $users: [ID!]) { setProject(name: $name, users: $users) { id } }`, { name: "Columns", users: [world.ids.ben] })).data!.setProject.id;
+    const states = (await ada.gql(`query S($project: ID) { getStatesProject(project: $project) { id } }`, { project: space })).data!.getStatesProject;
+    const task = (await ada.gql(`mutation SetTask($name: String!, $project: ID, $stateProject: ID) { setTask(name: $name, project: $project, stateProject: $stateProject) { id } }`, { name: "in the middle", project: space, stateProject: states[1].id })).data!.setTask.id;
+    const forBen = await listen(ben, `subscription SubTask($team: ID!) { subTask(team: $team) { id stateProject { id } } }`, { team: world.ids.demoTeam });
+    await ada.gql(`mutation DeleteState($state: ID!) { deleteState(state: $state) { id } }`, { state: states[1].id });
+    await until(() => forBen.events.length > 0);
+    assert.deepEqual(forBen.events, [{ id: task, stateProject: { id: states[0].id } }]);
+  });
+
   test("the quiet subscriptions are accepted and carry nothing", async () => {
     const file = await listen(ben, `subscription SubFile($team: ID!) { subFile(team: $team) { id } }`, { team: world.ids.demoTeam });
     const event = await listen(ben, `subscription SubEvent { subEvent { id } }`);
@@ -194,4 +215,19 @@ describe("published subscriptions", () => {
       assert.equal((await control(server, "/__test/inject-event", patched)).status, status);
     });
   }
+  test("a member removed from the team hears of the team and of each space they left, once", async () => {
+    // Last of this file: Ben stays out of the demo team afterwards.
+    const teams = await listen(ben, FIELDS[2]!.query, { user: world.ids.ben });
+    const spaces = await listen(ben, FIELDS[1]!.query);
+    const r = await ada.gql(`mutation RemoveUserTeam($user: ID!, $team: ID!) { removeUserTeam(user: $user, team: $team) { id } }`, { user: world.ids.ben, team: world.ids.demoTeam });
+    assert.deepEqual(r.errors, []);
+    await until(() => teams.events.length > 0 && spaces.events.length > 0);
+    await new Promise((r2) => setTimeout(r2, 150));
+    assert.deepEqual(teams.events, [{ id: world.ids.demoTeam }]);
+    assert.ok(spaces.events.some((e: { id: string }) => e.id === world.ids.launch));
+    // Nothing of the team reaches Ben any more.
+    await control(server, "/__test/inject-event", { field: "subProject", id: world.ids.launch });
+    await new Promise((r2) => setTimeout(r2, 150));
+    assert.equal(spaces.events.filter((e: { id: string }) => e.id === world.ids.launch).length, 1);
+  });
 });

@@ -78,6 +78,7 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       if (args.id !== viewer.id) fail("Wrong User");
       if (typeof args.language === "string") viewer.language = args.language;
+      publishUser(ctx, viewer);
       return viewer;
     },
     setSetting(_p, args: Args, ctx) {

@@ -190,8 +190,13 @@ export const chatResolvers: Resolvers = {
     },
     lastViewed(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
-      const chat = chatFor(ctx.services.store, args, viewer);
-      setUnread(ctx.services.store, chat.id, viewer.id, 0);
+      const { store } = ctx.services;
+      const chat = chatFor(store, args, viewer);
+      setUnread(store, chat.id, viewer.id, 0);
+      // The user's other sessions clear the chat's count too; nobody else's count changed.
+      const field = chat.kind === "project" ? "subProject" : chat.kind === "task" ? "subTask" : "subPrivat";
+      const payload = chat.kind === "project" ? store.projects.get(chat.id) : chat.kind === "task" ? store.tasks.get(chat.id) : store.privats.get(chat.id);
+      ctx.services.events.publish({ field, payload, originSessionId: ctx.session?.id ?? null, canSee: (userId) => userId === viewer.id });
       return true;
     },
     setPrivat(_p, args: Args, ctx) {

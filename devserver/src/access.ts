@@ -1,5 +1,5 @@
 import { fail } from "./context.js";
-import type { Project, Store, Tag, Task, Team, User } from "./store.js";
+import type { ChatRef, Privat, Project, Store, Tag, Task, Team, User } from "./store.js";
 
 export const WRONG_PROJECT = "Wrong Project";
 export const WRONG_TASK = "Wrong Task";
@@ -22,6 +22,17 @@ export function canSeeProject(store: Store, project: Project | undefined, userId
 
 export function canSeeTask(store: Store, task: Task | undefined, userId: string): task is Task {
   return !!task && !task.deletedAt && canSeeProject(store, store.projects.get(task.projectId), userId);
+}
+
+export function canSeePrivat(store: Store, privat: Privat | undefined, userId: string): privat is Privat {
+  return !!privat && privat.userIds.includes(userId) && isTeamMember(store.teams.get(privat.teamId), userId);
+}
+
+// Whether the user belongs to the chat: the space, the task's space or the thread.
+export function canSeeChat(store: Store, chat: ChatRef, userId: string): boolean {
+  if (chat.kind === "project") return canSeeProject(store, store.projects.get(chat.id), userId);
+  if (chat.kind === "task") return canSeeTask(store, store.tasks.get(chat.id), userId);
+  return canSeePrivat(store, store.privats.get(chat.id), userId);
 }
 
 // Unknown and foreign entities answer the same text, so ids of other teams cannot

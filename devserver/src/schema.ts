@@ -5,6 +5,8 @@ import { accountResolvers } from "./resolvers/accounts.js";
 import { spaceResolvers } from "./resolvers/spaces.js";
 import { tagResolvers } from "./resolvers/tags.js";
 import { linkResolvers } from "./resolvers/links.js";
+import { chatResolvers } from "./resolvers/chats.js";
+import { quietResolvers } from "./resolvers/quiet.js";
 import { signupResolvers } from "./resolvers/signup.js";
 import { taskResolvers } from "./resolvers/tasks.js";
 import { templateResolvers } from "./resolvers/templates.js";
@@ -22,7 +24,7 @@ function notAvailable(): never {
 export function buildServiceSchema(): { schema: GraphQLSchema; implemented: Set<string> } {
   const schema = buildSchema(readFileSync(SCHEMA_PATH, "utf8"));
   const implemented = new Set<string>();
-  const all: Resolvers[] = [accountResolvers, signupResolvers, spaceResolvers, taskResolvers, tagResolvers, templateResolvers, linkResolvers];
+  const all: Resolvers[] = [accountResolvers, signupResolvers, spaceResolvers, taskResolvers, tagResolvers, templateResolvers, linkResolvers, chatResolvers, quietResolvers];
   for (const resolvers of all) {
     for (const [typeName, fields] of Object.entries(resolvers)) {
       const type = schema.getType(typeName);

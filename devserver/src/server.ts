@@ -13,8 +13,8 @@ import { EventHub } from "./events.js";
 import { buildServiceSchema } from "./schema.js";
 import { Sessions, TOKEN_EXPIRED } from "./sessions.js";
 import { serveStatic } from "./static.js";
-import { emptyStore, seedDemo, type Task, userByEmail } from "./store.js";
-import { publishTask } from "./resolvers/tasks.js";
+import { emptyStore, seedDemo, userByEmail } from "./store.js";
+import { injectEvent } from "./inject.js";
 
 export interface Options {
   host: string;
@@ -206,12 +206,8 @@ export async function startDevServer(options: Options): Promise<DevServer> {
         return json(res, 200, { dropped });
       }
       case "POST /__test/inject-event": {
-        // Announces a stored task as if someone else had just changed it.
-        if (body.field !== "subTask") return json(res, 400, { error: "only subTask events can be injected" });
-        const task: Task | undefined = store.tasks.get(String(body.id));
-        if (!task) return json(res, 404, { error: "no such task" });
-        publishTask({ services, session: null, viewer: null, authError: "", cookies: null }, task);
-        return json(res, 200, { published: true });
+        const outcome = injectEvent(services, body);
+        return "error" in outcome ? json(res, outcome.status, { error: outcome.error }) : json(res, 200, outcome);
       }
       case "POST /__test/refuse-sockets":
         refuseSockets = body.on === true;

@@ -132,6 +132,39 @@ export interface GithubLink {
   createdAt: string;
 }
 
+// A direct-message thread between members of one team.
+export interface Privat { id: string; teamId: string; name: string | null; logo: string | null; userIds: string[]; lastMessage: string | null; updated: string }
+
+export type ChatKind = "project" | "task" | "privat";
+export interface ChatRef { kind: ChatKind; id: string }
+
+export interface MessageEntity { id: string; type: string | null; idMention: string | null; start: number | null; end: number | null; label: string | null }
+
+export interface Message {
+  id: string;
+  chat: ChatRef;
+  authorId: string;
+  body: string;
+  type: string | null;
+  entities: MessageEntity[];
+  parentId: string | null;
+  createdAt: string;
+}
+
+// One notification of one recipient.
+export interface Notification {
+  id: string;
+  recipientId: string;
+  authorId: string;
+  type: string;
+  description: string;
+  projectId: string | null;
+  taskId: string | null;
+  read: boolean;
+  marked: boolean;
+  createdAt: string;
+}
+
 // One-time secrets sent by e-mail: address verification and password reset.
 export interface MailSecret { userId: string; kind: "verify" | "reset"; token: string; code: string; expiresAt: number }
 
@@ -145,6 +178,11 @@ export interface Store {
   trackingTimes: Map<string, TrackingTime>;
   templates: Map<string, Template>;
   links: Map<string, GithubLink>;
+  privats: Map<string, Privat>;
+  messages: Map<string, Message>;
+  notifications: Map<string, Notification>;
+  // Unread messages per chat id, then per user id.
+  unread: Map<string, Map<string, number>>;
   secrets: MailSecret[];
   nextIdCode: Map<string, number>;
   outbox: Mail[];
@@ -191,6 +229,10 @@ export function emptyStore(): Store {
     trackingTimes: new Map(),
     templates: new Map(),
     links: new Map(),
+    privats: new Map(),
+    messages: new Map(),
+    notifications: new Map(),
+    unread: new Map(),
     secrets: [],
     nextIdCode: new Map(),
     outbox: [],
@@ -339,6 +381,10 @@ export function seedDemo(store: Store): void {
 
   for (const u of [ada, ben]) addProject(store, { teamId: demo.id, name: `${u.firstname}'s space`, userIds: [u.id], isPersonal: true, position: 0 });
   addProject(store, { teamId: other.id, name: "Cleo's space", userIds: [cleo.id], isPersonal: true, position: 0 });
+
+  const at = now();
+  const thread: Privat = { id: newId(), teamId: demo.id, name: null, logo: null, userIds: [ada.id, ben.id], lastMessage: null, updated: at };
+  store.privats.set(thread.id, thread);
 
   const launch = addProject(store, { teamId: demo.id, name: "Launch", userIds: [ada.id, ben.id], color: "#E5484D", key: "LAU" });
   const states = statesOf(store, launch.id);

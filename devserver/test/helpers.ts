@@ -116,3 +116,35 @@ export async function sharedSpace(s: Session): Promise<{ id: string; users: Arra
   if (!space) throw new Error("no shared space in the demo data");
   return space;
 }
+
+export interface Listener<T = any> {
+  events: T[];
+  errors: unknown[];
+  client: Client;
+}
+
+// Opens one subscription and resolves once the socket is up and the request has had time
+// to reach the service, so that a later write cannot race ahead of it.
+export async function listenTo<T = any>(session: Session, query: string, variables: Record<string, unknown> = {}): Promise<Listener<T>> {
+  const client = session.subscriptions();
+  const out: Listener<T> = { events: [], errors: [], client };
+  await new Promise<void>((resolve) => {
+    client.on("connected", () => resolve());
+    client.on("closed", () => resolve());
+    client.subscribe<Record<string, T>>(
+      { query, variables },
+      {
+        next: (v) => (v.data ? out.events.push(Object.values(v.data)[0] as T) : out.errors.push(v.errors)),
+        error: (e) => out.errors.push(e),
+        complete: () => {},
+      },
+    );
+  });
+  await new Promise((r) => setTimeout(r, 100));
+  return out;
+}
+
+export async function until(check: () => boolean, ms = 2000): Promise<void> {
+  const end = Date.now() + ms;
+  while (!check() && Date.now() < end) await new Promise((r) => setTimeout(r, 20));
+}

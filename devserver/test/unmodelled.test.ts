@@ -17,19 +17,27 @@ function operation(constant: string): string {
 describe("root fields this service does not model", () => {
   const { schema, implemented } = buildServiceSchema();
 
-  for (const root of ["Query", "Mutation", "Subscription"]) {
+  for (const root of ["Query", "Mutation"]) {
     test(`every unmodelled ${root} field refuses with the one answer`, async () => {
       const type = schema.getType(root);
       assert.ok(type instanceof GraphQLObjectType);
       const fields = Object.values(type.getFields()).filter((f) => !implemented.has(`${root}.${f.name}`));
       assert.ok(fields.length > 0);
       for (const field of fields) {
-        const entry = root === "Subscription" ? field.subscribe : field.resolve;
+        const entry = field.resolve;
         assert.ok(entry, `${root}.${field.name} has a resolver`);
         await assert.rejects(async () => entry({}, {}, {}, {} as never), { message: TEXT }, `${root}.${field.name}`);
       }
     });
   }
+
+  // The client's realtime hub mounts every subscription at once; one refusal would be
+  // retried by the client forever.
+  test("every subscription is accepted", () => {
+    const type = schema.getSubscriptionType();
+    assert.ok(type);
+    assert.deepEqual(Object.keys(type.getFields()).filter((name) => !implemented.has(`Subscription.${name}`)), []);
+  });
 });
 
 describe("an unmodelled operation over the wire", () => {
@@ -46,15 +54,8 @@ describe("an unmodelled operation over the wire", () => {
     assert.deepEqual(messages(r), [TEXT]);
   });
 
-  test("SubMessage is refused on the websocket", async () => {
-    const client = ada.subscriptions();
-    try {
-      const errors = await new Promise<unknown>((resolve) => {
-        client.subscribe({ query: operation("SUB_MESSAGE") }, { next: (v) => v.errors && resolve(v.errors), error: resolve, complete: () => resolve("completed") });
-      });
-      assert.match(JSON.stringify(errors), new RegExp(TEXT));
-    } finally {
-      await client.dispose();
-    }
+  test("an unmodelled mutation over the wire says so", async () => {
+    const r = await ada.gql(`mutation DelMessage($id: ID!) { delMessage(id: $id) { id } }`, { id: "x" });
+    assert.deepEqual(messages(r), [TEXT]);
   });
 });

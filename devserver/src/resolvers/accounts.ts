@@ -4,22 +4,29 @@ import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "..
 import { INVALID_REFRESH_TOKEN } from "../sessions.js";
 import { addProject, makeTeam, newId, now, type Setting, type Team, type User, userByEmail, verifyPassword } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { publishProject } from "./spaces.js";
 
 type Args = Record<string, unknown>;
 
 const WRONG_CREDENTIALS = "Wrong email or password";
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
 
-function publishTeam(ctx: Ctx, team: Team): void {
+// A member hears of a team while it is their current one, so that a change to another of
+// their teams does not pull their pages over to it; a switch made on one device reaches
+// the user's other sessions because the team is current by then. Invited addresses and
+// members just removed hear of it too, so their lists can follow.
+export function publishTeam(ctx: Ctx, team: Team, formerMembers: string[] = []): void {
+  const { store } = ctx.services;
   ctx.services.events.publish({
     field: "subTeam",
     payload: team,
     originSessionId: ctx.session?.id ?? null,
-    canSee: (userId) => team.userIds.includes(userId) || team.invitedIds.includes(userId),
+    canSee: (userId) =>
+      (team.userIds.includes(userId) && store.users.get(userId)?.teamId === team.id) || team.invitedIds.includes(userId) || formerMembers.includes(userId),
   });
 }
 
-function publishUser(ctx: Ctx, user: User): void {
+export function publishUser(ctx: Ctx, user: User): void {
   const { store } = ctx.services;
   ctx.services.events.publish({
     field: "subUser",
@@ -71,6 +78,7 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       if (args.id !== viewer.id) fail("Wrong User");
       if (typeof args.language === "string") viewer.language = args.language;
+      publishUser(ctx, viewer);
       return viewer;
     },
     setSetting(_p, args: Args, ctx) {
@@ -125,9 +133,11 @@ export const accountResolvers: Resolvers = {
       const { store } = ctx.services;
       const team = teamFor(store, String(args.team), viewer);
       team.userIds = team.userIds.filter((id) => id !== viewer.id);
-      for (const p of store.projects.values()) if (p.teamId === team.id) p.userIds = p.userIds.filter((id) => id !== viewer.id);
+      const left = [...store.projects.values()].filter((p) => p.teamId === team.id && p.userIds.includes(viewer.id));
+      for (const p of left) p.userIds = p.userIds.filter((id) => id !== viewer.id);
       if (viewer.teamId === team.id) viewer.teamId = [...store.teams.values()].find((t) => t.userIds.includes(viewer.id))?.id ?? null;
-      publishTeam(ctx, team);
+      publishTeam(ctx, team, [viewer.id]);
+      for (const p of left) publishProject(ctx, p, [viewer.id]);
       return team;
     },
     configureWorkspace(_p, args: Args, ctx) {

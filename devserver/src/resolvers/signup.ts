@@ -1,10 +1,12 @@
 import { randomBytes, randomInt } from "node:crypto";
 import { currentTeam, teamFor } from "../access.js";
-import { fail, requireViewer } from "../context.js";
+import { type Ctx, fail, requireViewer } from "../context.js";
 import { clearSignInCookies, signIn } from "../cookies.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
 import { addProject, hashPassword, makeTeam, makeUser, type MailSecret, now, type Store, type Team, type User, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { publishTeam, publishUser } from "./accounts.js";
+import { publishProject } from "./spaces.js";
 
 type Args = Record<string, unknown>;
 
@@ -47,7 +49,7 @@ function acceptInvitations(store: Store, user: User): Team[] {
   return teams;
 }
 
-function completeAccount(store: Store, user: User, args: Args): void {
+function completeAccount(store: Store, user: User, args: Args): Team[] {
   user.firstname = String(args.firstname ?? user.firstname);
   user.lastname = String(args.lastname ?? user.lastname);
   if (typeof args.profileImg === "string") user.profileImg = args.profileImg;
@@ -61,6 +63,13 @@ function completeAccount(store: Store, user: User, args: Args): void {
     addProject(store, { teamId: team.id, name: `${user.firstname || "My"} space`, userIds: [user.id], isPersonal: true, position: 0 });
     user.teamId = team.id;
   } else user.teamId ??= teams[0]!.id;
+  return teams;
+}
+
+// The teams an address just joined, and its teammates' directories, hear of the new member.
+function announceJoin(ctx: Ctx, user: User, teams: Team[]): void {
+  for (const team of teams) publishTeam(ctx, team);
+  publishUser(ctx, user);
 }
 
 export const signupResolvers: Resolvers = {
@@ -77,9 +86,10 @@ export const signupResolvers: Resolvers = {
         user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
         store.users.set(user.id, user);
       }
-      completeAccount(store, user, args);
+      const joined = completeAccount(store, user, args);
       user.promotion = typeof args.promotion === "number" ? args.promotion : null;
       mail(store, user, "verify");
+      announceJoin(ctx, user, joined);
       return signIn(ctx, user);
     },
     // Completes an invited address. The id alone is not enough: the caller must
@@ -88,7 +98,7 @@ export const signupResolvers: Resolvers = {
       const { store } = ctx.services;
       const user = store.users.get(String(args.id));
       if (!user || user.isAuth || user.email.toLowerCase() !== String(args.email).trim().toLowerCase()) fail(WRONG_USER);
-      completeAccount(store, user, args);
+      announceJoin(ctx, user, completeAccount(store, user, args));
       return signIn(ctx, user);
     },
     resendEmail(_p, args: Args, ctx) {
@@ -114,14 +124,18 @@ export const signupResolvers: Resolvers = {
     removeAccount(_p, _a, ctx) {
       const viewer = requireViewer(ctx);
       const { store, sessions } = ctx.services;
-      for (const team of store.teams.values()) {
+      const teams = [...store.teams.values()].filter((t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id));
+      for (const team of teams) {
         team.userIds = team.userIds.filter((id) => id !== viewer.id);
         team.invitedIds = team.invitedIds.filter((id) => id !== viewer.id);
       }
-      for (const p of store.projects.values()) {
+      const spaces = [...store.projects.values()].filter((p) => p.userIds.includes(viewer.id));
+      for (const p of spaces) {
         p.userIds = p.userIds.filter((id) => id !== viewer.id);
         if (p.isPersonal && !p.userIds.length) p.deletedAt = now();
       }
+      for (const team of teams) publishTeam(ctx, team);
+      for (const p of spaces) if (!p.isPersonal) publishProject(ctx, p);
       store.users.delete(viewer.id);
       sessions.endAllOf(viewer.id);
       clearSignInCookies(ctx);
@@ -139,6 +153,7 @@ export const signupResolvers: Resolvers = {
         store.users.set(user.id, user);
       }
       if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
+      publishTeam(ctx, team);
       store.outbox.push({ to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${String(args.text)}` : ""}`, at: now() });
       return team;
     },
@@ -152,7 +167,10 @@ export const signupResolvers: Resolvers = {
       if (target === team.authorId) fail("The workspace owner cannot be removed");
       team.userIds = team.userIds.filter((id) => id !== target);
       team.invitedIds = team.invitedIds.filter((id) => id !== target);
-      for (const p of store.projects.values()) if (p.teamId === team.id) p.userIds = p.userIds.filter((id) => id !== target);
+      const left = [...store.projects.values()].filter((p) => p.teamId === team.id && p.userIds.includes(target));
+      for (const p of left) p.userIds = p.userIds.filter((id) => id !== target);
+      publishTeam(ctx, team, [target]);
+      for (const p of left) publishProject(ctx, p, [target]);
       return team;
     },
   },

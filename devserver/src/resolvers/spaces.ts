@@ -2,6 +2,8 @@ import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.j
 import { type Ctx, fail, requireViewer } from "../context.js";
 import { addProject, makeUser, newId, now, type Project, type StateProject, statesOf, type Store, type User } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { unreadOf } from "./chats.js";
+import { publishTask } from "./tasks.js";
 
 type Args = Record<string, unknown>;
 
@@ -149,8 +151,13 @@ export const spaceResolvers: Resolvers = {
       const rest = statesOf(store, state.projectId).filter((s) => s.id !== state.id);
       if (!rest.length) fail("A space keeps at least one state");
       // Tasks of the removed column move to the first remaining one instead of vanishing.
-      for (const t of store.tasks.values()) if (t.stateId === state.id) t.stateId = rest[0]!.id;
+      const moved = [...store.tasks.values()].filter((t) => t.stateId === state.id);
+      for (const t of moved) {
+        t.stateId = rest[0]!.id;
+        t.updatedAt = now();
+      }
       store.states.delete(state.id);
+      for (const t of moved) publishTask(ctx, t);
       return state;
     },
   },
@@ -164,6 +171,6 @@ export const spaceResolvers: Resolvers = {
   },
   Project: {
     users: (p: Project, _a, ctx) => p.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
-    unread: () => 0,
+    unread: (p: Project, _a, ctx) => unreadOf(ctx.services.store, p.id, ctx.viewer?.id),
   },
 };

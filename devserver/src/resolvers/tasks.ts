@@ -17,6 +17,7 @@ import { type Ctx, fail, requireViewer } from "../context.js";
 import { dueBucket } from "../due.js";
 import { addTask, type Length, now, type Project, statesOf, type Store, type Tag, type Task, type User } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { unreadOf } from "./chats.js";
 
 type Args = Record<string, unknown>;
 
@@ -282,7 +283,7 @@ export const taskResolvers: Resolvers = {
     author: (t: Task, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
     files: (t: Task) => t.fileIds.map((id) => ({ id })),
     trackingTimes: (t: Task, _a, ctx) => [...ctx.services.store.trackingTimes.values()].filter((e) => e.taskId === t.id),
-    unread: () => 0,
+    unread: (t: Task, _a, ctx) => unreadOf(ctx.services.store, t.id, ctx.viewer?.id),
     updated: (t: Task) => t.updatedAt,
   },
 };

@@ -1,0 +1,152 @@
+import type { ApolloClient, NormalizedCacheObject } from '@apollo/client';
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { WebSocket as NodeWebSocket } from 'ws';
+import { GET_TASKS } from '../../js/queries';
+import { type LoopbackDevserver, startDevserver } from '../startup/api/devserver.testkit';
+import { calculateUnreadCounts } from '../helpers/calculate-unread-counts';
+import { createUnreadRecounter } from '../helpers/unread-recounter';
+import { STAGE_DELAYS_MS, prefetchInitialData } from './prefetch-initial-data';
+
+// The start-up prefetch with the page's real client against a real devserver: what the
+// service answers fills the lists the first screen and the unread indicator read.
+
+let server: LoopbackDevserver;
+const realFetch = globalThis.fetch;
+const httpOnly = new Map<string, string>();
+
+async function browserFetch(input: RequestInfo | URL, init: RequestInit = {}): Promise<Response> {
+  const url = input instanceof Request ? input.url : input.toString();
+  const headers = new Headers(init.headers);
+  if (url.startsWith(server.origin)) {
+    const jar = [document.cookie, ...[...httpOnly].map(([k, v]) => `${k}=${v}`)];
+    headers.set('cookie', jar.filter(Boolean).join('; '));
+  }
+  const response = await realFetch(input, { ...init, headers });
+  for (const line of response.headers.getSetCookie()) {
+    const pair = line.split(';')[0]!;
+    const eq = pair.indexOf('=');
+    if (/;\s*HttpOnly/i.test(line)) httpOnly.set(pair.slice(0, eq), pair.slice(eq + 1));
+    else document.cookie = line;
+  }
+  return response;
+}
+
+async function control(path: string, body: unknown): Promise<void> {
+  const response = await realFetch(new URL(path, server.origin), {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify(body),
+  });
+  expect(response.status).toBe(200);
+}
+
+async function signIn(email: string): Promise<string> {
+  const response = await browserFetch(server.origin, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify({
+      query: `mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }`,
+      variables: { email, password: 'halvenrod-demo' },
+    }),
+  });
+  expect(response.status).toBe(200);
+  const user = /(?:^|; )user=([^;]*)/.exec(document.cookie)?.[1];
+  return (JSON.parse(decodeURIComponent(user!)) as { id: string }).id;
+}
+
+/** Ada's shared space, read with a session of her own outside the page. */
+async function sharedSpaceOfAda(): Promise<string> {
+  const post = (body: unknown, cookie = '') =>
+    realFetch(server.origin, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', cookie },
+      body: JSON.stringify(body),
+    });
+  const login = await post({
+    query: `mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }`,
+    variables: { email: 'ada@demo.halvenrod.test', password: 'halvenrod-demo' },
+  });
+  const cookie = login.headers
+    .getSetCookie()
+    .map((line) => line.split(';')[0])
+    .join('; ');
+  const spaces = (await (
+    await post({ query: '{ getProjects { id isPersonal } }' }, cookie)
+  ).json()) as {
+    data: { getProjects: Array<{ id: string; isPersonal: boolean }> };
+  };
+  return spaces.data.getProjects.find((p) => !p.isPersonal)!.id;
+}
+
+let client: ApolloClient<NormalizedCacheObject> | null = null;
+
+beforeAll(async () => {
+  server = await startDevserver();
+}, 30_000);
+afterAll(() => server.stop());
+afterEach(() => {
+  if (client) {
+    client.stop();
+    client = null;
+  }
+  for (const name of ['user', 'ws-access-token']) document.cookie = `${name}=; Max-Age=0; Path=/`;
+  httpOnly.clear();
+  vi.unstubAllEnvs();
+  vi.unstubAllGlobals();
+});
+
+describe('prefetchInitialData against the devserver', () => {
+  it("fills home's own list before the first paint, and the unread indicator shows the real count once the last list arrives", async () => {
+    vi.stubEnv('VITE_API_ORIGIN', server.origin);
+    vi.stubEnv('VITE_SUBSCRIPTION_URL', server.wsUrl);
+    vi.stubGlobal('fetch', browserFetch);
+    vi.stubGlobal('WebSocket', NodeWebSocket);
+    vi.spyOn(console, 'debug').mockImplementation(() => {});
+    // Before Ben opens the app, Ada writes in the shared space and mentions him.
+    const launchId = await sharedSpaceOfAda();
+    await control('/__test/inject-event', {
+      field: 'subMessage',
+      from: 'ada@demo.halvenrod.test',
+      project: launchId,
+      body: 'one',
+    });
+    await control('/__test/inject-event', {
+      field: 'subNotification',
+      from: 'ada@demo.halvenrod.test',
+      to: 'ben@demo.halvenrod.test',
+      description: 'Ada mentioned you',
+    });
+    const benId = await signIn('ben@demo.halvenrod.test');
+    window.history.replaceState(null, '', '/overview');
+
+    vi.resetModules();
+    const { createApiClient } = await import('../startup/api/client');
+    ({ client } = await createApiClient());
+    const c = client;
+    const shown: number[] = [];
+    const recounter = createUnreadRecounter({
+      client: c,
+      show: (n) => shown.push(n),
+      activeChatId: () => undefined,
+    });
+
+    await expect(prefetchInitialData(c)).resolves.toBe(true);
+    // Home reads its "your work" list with the user as the one assignee: already stored.
+    const yourWork = c.readQuery<{
+      getTasksNew: Array<{ id: string; users: Array<{ id: string }> }>;
+    }>({
+      query: GET_TASKS,
+      variables: { duedate: 'recently', assignees: [benId], first: 10, skip: 0 },
+    });
+    expect(yourWork?.getTasksNew.length).toBeGreaterThan(0);
+    expect(yourWork?.getTasksNew.every((t) => t.users.some((u) => u.id === benId))).toBe(true);
+
+    // The meeting rooms arrive only with the chats stage; until then the total is 0.
+    await new Promise((r) => setTimeout(r, STAGE_DELAYS_MS.chats - 500));
+    expect(calculateUnreadCounts(c)).toBe(0);
+    expect(shown.length).toBeGreaterThan(0);
+    expect(shown.every((n) => n === 0)).toBe(true);
+    await vi.waitFor(() => expect(shown.at(-1)).toBe(2), { timeout: 3000, interval: 50 });
+    recounter.dispose();
+  }, 20_000);
+});

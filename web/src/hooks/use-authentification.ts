@@ -1,7 +1,7 @@
 import { createElement, useCallback, useRef, useState } from 'react';
 import { useApolloClient } from '@apollo/client';
 import type { GraphQLFormattedError } from 'graphql';
-import { useNavigate } from 'react-router';
+import { useLocation, useNavigate } from 'react-router';
 import {
   CHECK_EMAIL,
   EDI_USER_BASIC,
@@ -63,6 +63,7 @@ function infoToast(title: string, description: string): void {
 export function useAuthentification() {
   const client = useApolloClient();
   const navigate = useNavigate();
+  const route = useLocation();
   const params = useParams();
   const { track } = useTracker();
   const { sendAuthEvent } = useAnalytics();
@@ -81,7 +82,11 @@ export function useAuthentification() {
       const target = redirectAfterAuth({
         platform: detectPlatform(),
         local: isLocalhost(),
-        location: window.location,
+        location: {
+          protocol: window.location.protocol,
+          host: window.location.host,
+          search: route.search,
+        },
         token: answer.token,
         email,
         teamUrl: answer.user?.team?.url,
@@ -91,7 +96,7 @@ export function useAuthentification() {
       else pageNavigation.load(target.url);
       return { success: true, token: answer.token };
     },
-    [navigate],
+    [navigate, route.search],
   );
 
   const verifyEmail = useCallback(
@@ -236,7 +241,7 @@ export function useAuthentification() {
         if (errors?.length || !data?.setUserBasic) return;
         const userEmail = data.setUserBasic.user?.email ?? address;
         completed(data.setUserBasic.user?.id, userEmail);
-        const query = new URLSearchParams(window.location.search);
+        const query = new URLSearchParams(route.search);
         query.set('email', userEmail);
         void navigate(`/signup/finish?${query.toString()}`);
       } catch {
@@ -252,6 +257,7 @@ export function useAuthentification() {
       params.invited,
       params.project,
       params.user,
+      route.search,
       sendAuthEvent,
       setError,
       track,
@@ -371,13 +377,12 @@ export function useAuthentification() {
         track(EventNames.AUTH_PASSWORD_UPDATED, { email });
         // The used token stays out of the address bar and of the history; reloading the
         // page would also throw away the confirmation it is about to show.
-        const query = new URLSearchParams(window.location.search);
+        const query = new URLSearchParams(route.search);
         query.delete('token');
         const search = query.toString();
-        window.history.replaceState(
-          window.history.state,
-          '',
-          `${window.location.pathname}${search ? `?${search}` : ''}`,
+        void navigate(
+          { pathname: route.pathname, search: search ? `?${search}` : '' },
+          { replace: true },
         );
         return { success: true, token: data.updatePassword.token };
       } catch {
@@ -387,14 +392,14 @@ export function useAuthentification() {
         setLoading(false);
       }
     },
-    [client, setError, track],
+    [client, navigate, route.pathname, route.search, setError, track],
   );
 
   const socialSignIn = useCallback(
     (method: 'google' | 'apple') => {
       const state = buildOAuthState({
         params: { project: params.project, invited: params.invited, user: params.user },
-        search: window.location.search,
+        search: route.search,
         origin: window.location.origin,
         platform: detectPlatform(),
       });
@@ -402,7 +407,7 @@ export function useAuthentification() {
       track(EventNames.AUTH_LOGIN_ATTEMPTED, { method });
       pageNavigation.load(`${buildConfig.apiOrigin}api/oauth/${method}/start?state=${encoded}`);
     },
-    [params.invited, params.project, params.user, track],
+    [params.invited, params.project, params.user, route.search, track],
   );
   const handleGoogleSignIn = useCallback(() => socialSignIn('google'), [socialSignIn]);
   const handleAppleSignIn = useCallback(() => socialSignIn('apple'), [socialSignIn]);

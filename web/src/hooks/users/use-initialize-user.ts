@@ -82,7 +82,10 @@ export function useInitializeUser(): void {
     } catch {
       // Storage may be unavailable; the attribute above still applies.
     }
-    if (user.language) void i18next.changeLanguage(user.language).catch(() => undefined);
+    // The languages are set up before any page renders; without them there is nothing to switch.
+    if (user.language && i18next.isInitialized) {
+      void i18next.changeLanguage(user.language).catch(() => undefined);
+    }
   }, [user, loadingTeam, teamError, team, updateUser, setIdbrowser, track, sendAuthEvent]);
 
   useEffect(() => {

@@ -26,9 +26,9 @@ async function lastMail(page: Page, email: string): Promise<Mail> {
   return (await response.json()) as Mail;
 }
 
-async function gql(page: Page, query: string, variables: Record<string, unknown> = {}) {
+async function gql<T>(page: Page, query: string, variables: Record<string, unknown> = {}) {
   const response = await page.request.post('/', { data: { query, variables } });
-  return (await response.json()) as { data?: Record<string, any>; errors?: { message: string }[] };
+  return (await response.json()) as { data?: T; errors?: { message: string }[] };
 }
 
 async function signInThroughPage(page: Page, email: string, password: string) {
@@ -123,7 +123,7 @@ test('an invitation link with a session joins the space', async ({ page, browser
   await expect(page.getByTestId('dashboard')).toBeVisible();
   await page.goto(`/signup/invite/${space}`);
   await expect(page).toHaveURL(`/${space}`);
-  const spaces = await gql(page, 'query { getProjects { id } }');
+  const spaces = await gql<{ getProjects: { id: string }[] }>(page, 'query { getProjects { id } }');
   expect(spaces.data!.getProjects).toContainEqual({ id: space });
 });
 

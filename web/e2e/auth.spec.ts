@@ -120,7 +120,9 @@ test('an invitation link with a session joins the space', async ({ page, browser
   await owner.close();
 
   await signInThroughPage(page, 'ben@demo.halvenrod.test', PASSWORD);
-  await expect(page.getByTestId('dashboard')).toBeVisible();
+  await expect(page.getByTestId('signed-in-as')).toHaveText('ben@demo.halvenrod.test');
+  // Leaving while the dashboard still loads would cut its requests short.
+  await page.waitForLoadState('networkidle');
   await page.goto(`/signup/invite/${space}`);
   await expect(page).toHaveURL(`/${space}`);
   const spaces = await gql<{ getProjects: { id: string }[] }>(page, 'query { getProjects { id } }');
@@ -156,3 +158,35 @@ for (const theme of ['light', 'dark'] as const) {
     await saveScreenshot(`signup-${theme}`);
   });
 }
+
+test('Google sign-in goes through the service and comes back signed in by the hand-off page', async ({
+  page,
+  baseURL,
+}) => {
+  // The mount is built for the default API origin; its start address is asked of this
+  // devserver instead, through the context's own request client, which keeps the cookies
+  // the service sets. The way back is then loaded as a page of its own.
+  const apiStarts: string[] = [];
+  await page.route('https://localhost:3000/api/oauth/**', async (route) => {
+    const url = new URL(route.request().url());
+    apiStarts.push(url.pathname);
+    const answer = await page.request.get(new URL(`${url.pathname}${url.search}`, baseURL).href, {
+      maxRedirects: 0,
+    });
+    expect(answer.status()).toBe(302);
+    const back = JSON.stringify(answer.headers()['location']);
+    await route.fulfill({
+      contentType: 'text/html',
+      body: `<script>location.replace(${back})</script>`,
+    });
+  });
+  const backAt: string[] = [];
+  page.on('framenavigated', (frame) => {
+    if (frame === page.mainFrame()) backAt.push(frame.url());
+  });
+  await page.goto('/signin?ref=%C3%BCber');
+  await page.getByRole('button', { name: 'Google' }).click();
+  await expect(page.getByTestId('signed-in-as')).toHaveText('google-user@oauth.halvenrod.test');
+  expect(apiStarts).toEqual(['/api/oauth/google/start']);
+  expect(backAt).toContain(new URL('/redirect?ref=%C3%BCber', baseURL).href);
+});

@@ -34,12 +34,15 @@ function SignedOut({ children }: { children: ReactNode }) {
   return getCookie('user') ? <Navigate to={`/${search}`} replace /> : children;
 }
 
-// The dashboard's stand-in: who is signed in, and the way out.
 function Home() {
+  return getCookie('user') ? <Dashboard /> : <Navigate to="/signin" replace />;
+}
+
+// The dashboard's stand-in: who is signed in, and the way out.
+function Dashboard() {
   useInitializeUser();
   const { user } = useCurrentUser();
   const signOut = useSignOut();
-  if (!getCookie('user')) return <Navigate to="/signin" replace />;
   return (
     <main data-testid="dashboard" className="p-8">
       <p data-testid="signed-in-as">{user?.email ?? ''}</p>

@@ -11,6 +11,7 @@ import {
   type MockInstance,
 } from 'vitest';
 import { pageNavigation } from '../../utils/helpers/page-navigation';
+import { buildConfig } from '../../utils/startup/config';
 import { SHOW_TOAST_EVENT, type ToastParams } from '../../prismel/utils/toast';
 import { type LoopbackDevserver, startDevserver } from '../../utils/startup/api/devserver.testkit';
 import { clearSessionCookies, control, devserverClient, renderPage } from './auth.testkit';
@@ -114,6 +115,33 @@ describe('Signin', () => {
     // The password's error waits while the address shows one.
     expect(screen.queryByText('Password cannot be empty')).toBeNull();
     expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Sign In' }).disabled).toBe(true);
+  });
+});
+
+describe('social sign-in', () => {
+  it.each([
+    ['Google', 'google'],
+    ['Apple', 'apple'],
+  ])('"%s" on an invitation leaves for the service with a UTF-8 state', (button, provider) => {
+    renderPage(<SignupInvite />, {
+      client: devserverClient(server),
+      path: '/signup/invite/p1/undefined?name=Zo%C3%AB%20%E6%9D%8E',
+      route: '/signup/invite/:project/:invited?',
+    });
+    fireEvent.click(screen.getByRole('button', { name: button }));
+    expect(load).toHaveBeenCalledOnce();
+    const target = new URL(String(load.mock.calls[0]![0]));
+    expect(`${target.origin}${target.pathname}`).toBe(
+      `${buildConfig.apiOrigin}api/oauth/${provider}/start`,
+    );
+    const bytes = Uint8Array.from(atob(target.searchParams.get('state')!), (c) => c.charCodeAt(0));
+    expect(JSON.parse(new TextDecoder().decode(bytes))).toEqual({
+      project: 'p1',
+      authType: 'signin',
+      redirectUri: `${PAGE}/redirect`,
+      platform: 'desktop',
+      queryParams: { name: 'Zoë 李' },
+    });
   });
 });
 

@@ -26,6 +26,8 @@ import { CACHE_SNAPSHOT_KEY } from '../../utils/startup/api/cache';
 import { type LoopbackDevserver, startDevserver } from '../../utils/startup/api/devserver.testkit';
 import { resetInitializeUserMemory, sessionHost, useInitializeUser } from './use-initialize-user';
 import { useSignOut } from './use-sign-out';
+import { useUserAuth } from './use-user-auth';
+import { useUserDelete } from './use-user-delete';
 
 // Everything the session code reports, in order, across the tracker and the tag manager.
 const calls: unknown[][] = [];
@@ -283,5 +285,54 @@ describe('sign-out', () => {
     } finally {
       server = await startDevserver();
     }
+  });
+});
+
+describe('account hooks', () => {
+  it('useUserAuth tells a free address from a taken one by the raw answer', async () => {
+    const client = await signedInClient('ben@demo.halvenrod.test');
+    const { result } = renderHook(() => useUserAuth(), { wrapper: wrapperFor(client) });
+    const free = await act(() => result.current.verifyEmail('someone-new@demo.halvenrod.test'));
+    const taken = await act(() => result.current.verifyEmail('ada@demo.halvenrod.test'));
+    expect([free.data?.checkEmail, taken.data?.checkEmail]).toEqual([
+      'No Registered',
+      'Registered',
+    ]);
+  });
+
+  it('useUserDelete removes the account, then loads the start page', async () => {
+    const client = devserverClient(server);
+    const email = 'leaving@demo.halvenrod.test';
+    await client.mutate({
+      mutation: gql`
+        mutation SetUserBasic($email: String, $password: String) {
+          setUserBasic(email: $email, password: $password, firstname: "L", lastname: "V") {
+            user {
+              id
+            }
+          }
+        }
+      `,
+      variables: { email, password: 'long enough' },
+    });
+    const { code } = await control<{ code: string }>(
+      server,
+      `/__test/last-mail?email=${encodeURIComponent(email)}`,
+    );
+    await client.query({
+      query: gql`
+        query VerifyAccountCode($email: String!, $code: String!) {
+          verifyAccountCode(email: $email, code: $code) {
+            token
+          }
+        }
+      `,
+      variables: { email, code },
+    });
+    const { result } = renderHook(() => useUserDelete(), { wrapper: wrapperFor(client) });
+    await act(() => result.current.removeAccount());
+    expect(load).toHaveBeenCalledWith('/');
+    const users = await control<{ email: string }[]>(server, '/__test/users');
+    expect(users.map((u) => u.email)).not.toContain(email);
   });
 });

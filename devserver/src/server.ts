@@ -11,6 +11,7 @@ import type { CookieJar, Ctx, Services } from "./context.js";
 import { ACCESS_COOKIE, parseCookies } from "./cookies.js";
 import { EventHub } from "./events.js";
 import { buildServiceSchema } from "./schema.js";
+import { oauthStart, type OAuthProvider } from "./oauth.js";
 import { Sessions, TOKEN_EXPIRED } from "./sessions.js";
 import { serveStatic } from "./static.js";
 import { emptyStore, seedDemo, userByEmail } from "./store.js";
@@ -130,6 +131,8 @@ export async function startDevServer(options: Options): Promise<DevServer> {
     }
     if (req.method === "POST" && url.pathname === "/") return graphqlOverHttp(req, res, cors);
     if (req.method === "POST" && url.pathname === "/api/brain") return brain(req, res, cors);
+    const oauth = /^\/api\/oauth\/(google|apple)\/start$/.exec(url.pathname);
+    if (req.method === "GET" && oauth) return oauthStart(services, oauth[1] as OAuthProvider, req, res, url);
     if (req.method === "GET" || req.method === "HEAD") {
       if (options.webRoot && existsSync(options.webRoot)) return serveStatic(options.webRoot, url.pathname, res);
       if (url.pathname === "/") {
@@ -222,8 +225,15 @@ export async function startDevServer(options: Options): Promise<DevServer> {
       }
       case "GET /__test/received":
         return json(res, 200, received);
-      case "GET /__test/outbox":
-        return json(res, 200, store.outbox);
+      case "GET /__test/outbox": {
+        const to = url.searchParams.get("email")?.trim().toLowerCase();
+        return json(res, 200, to ? store.outbox.filter((m) => m.to.toLowerCase() === to) : store.outbox);
+      }
+      case "GET /__test/last-mail": {
+        const to = url.searchParams.get("email")?.trim().toLowerCase();
+        const mail = to ? store.outbox.filter((m) => m.to.toLowerCase() === to).at(-1) : undefined;
+        return mail ? json(res, 200, mail) : json(res, 404, { error: "no mail to that address" });
+      }
       case "GET /__test/delivered":
         return json(res, 200, services.events.sent);
       case "GET /__test/users":

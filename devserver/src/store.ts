@@ -188,7 +188,8 @@ export interface Store {
   outbox: Mail[];
 }
 
-export interface Mail { to: string; subject: string; text: string; at: string }
+// `link` is the page address (path and query) the mail points to; `code` the code it shows.
+export interface Mail { to: string; subject: string; text: string; at: string; link?: string; code?: string }
 
 export function newId(): string {
   return randomBytes(12).toString("hex");

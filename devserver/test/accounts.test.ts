@@ -24,16 +24,19 @@ describe("accounts", () => {
   before(async () => (server = await start()));
   after(() => server.close());
 
-  test("sign-up signs in, mails a code, and the code verifies the address once", async () => {
+  test("sign-up mails a code and starts no session; the code verifies the address once and signs in", async () => {
     const s = new Session(server);
     const r = await s.gql(SIGN_UP, { email: "new@demo.halvenrod.test", password: "long enough", firstname: "Nia", lastname: "Berg" });
     assert.deepEqual(r.errors, []);
-    assert.equal((await s.gql(GET_USER)).data!.getUser.email, "new@demo.halvenrod.test");
+    assert.equal(r.data!.setUserBasic.token, null);
+    assert.deepEqual(r.setCookies, []);
+    assert.deepEqual(messages(await s.gql(GET_USER)), ["No access token"]);
     const [mail] = await outbox(server, "new@demo.halvenrod.test");
     const code = /code=(\d+)/.exec(mail!.text)![1]!;
-    assert.deepEqual(messages(await s.gql(VERIFY_CODE, { email: "new@demo.halvenrod.test", code: "000000" })), ["Invalid or expired link"]);
+    assert.deepEqual(messages(await s.gql(VERIFY_CODE, { email: "new@demo.halvenrod.test", code: code === "000000" ? "111111" : "000000" })), ["Invalid or expired link"]);
     assert.deepEqual((await s.gql(VERIFY_CODE, { email: "new@demo.halvenrod.test", code })).errors, []);
-    assert.deepEqual(messages(await s.gql(VERIFY_CODE, { email: "new@demo.halvenrod.test", code })), ["Invalid or expired link"]);
+    assert.equal((await s.gql(GET_USER)).data!.getUser.email, "new@demo.halvenrod.test");
+    assert.match(messages(await s.gql(VERIFY_CODE, { email: "new@demo.halvenrod.test", code }))[0]!, /Link used/);
     const signIn = await new Session(server).gql(LOGIN, { email: "new@demo.halvenrod.test", password: "long enough" });
     assert.deepEqual(signIn.errors, []);
   });

@@ -24,16 +24,16 @@ describe("sign-in and tokens", () => {
     assert.equal(me.data!.getUser.id, user.id);
   });
 
-  for (const [name, email, password] of [
-    ["wrong password", ADA, "nope"],
-    ["empty password", ADA, ""],
-    ["no password", ADA, null],
-    ["unknown address", "nobody@demo.halvenrod.test", "halvenrod-demo"],
+  for (const [name, email, password, error] of [
+    ["wrong password", ADA, "nope", "Wrong email or password"],
+    ["empty password", ADA, "", "Wrong email or password"],
+    ["no password", ADA, null, "Wrong email or password"],
+    ["unknown address", "nobody@demo.halvenrod.test", "halvenrod-demo", "No such user found"],
   ] as const) {
     test(`Login refuses a ${name} and sets no cookie`, async () => {
       const s = new Session(server);
       const r = await s.gql(LOGIN, { email, password });
-      assert.deepEqual(messages(r), ["Wrong email or password"]);
+      assert.deepEqual(messages(r), [error]);
       assert.deepEqual(r.setCookies, []);
     });
   }

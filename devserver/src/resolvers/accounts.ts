@@ -9,6 +9,7 @@ import { publishProject } from "./spaces.js";
 type Args = Record<string, unknown>;
 
 const WRONG_CREDENTIALS = "Wrong email or password";
+const NO_SUCH_USER = "No such user found";
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
 
 // A member hears of a team while it is their current one, so that a change to another of
@@ -41,8 +42,10 @@ export const accountResolvers: Resolvers = {
     login(_p, args: Args, ctx) {
       const password = typeof args.password === "string" ? args.password : "";
       const user = userByEmail(ctx.services.store, args.email);
+      // The sign-in page tells an unknown address from a wrong password by this text.
+      if (!user) fail(NO_SUCH_USER);
       // An empty password never signs in, even for an account without one.
-      if (!user || !password || !verifyPassword(password, user.passwordHash)) fail(WRONG_CREDENTIALS);
+      if (!password || !verifyPassword(password, user.passwordHash)) fail(WRONG_CREDENTIALS);
       return signIn(ctx, user);
     },
     refreshToken(_p, _a, ctx) {
@@ -175,8 +178,14 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       return [...ctx.services.store.teams.values()].filter((t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id));
     },
+    // The sign-up pages only need to know whether the address is free; an account's
+    // record is never handed to a visitor.
     checkEmail(_p, args: Args, ctx) {
-      return userByEmail(ctx.services.store, args.email)?.isAuth === true;
+      const user = userByEmail(ctx.services.store, args.email);
+      if (!user) return "No Registered";
+      if (!user.isAuth) return "Pending Registration";
+      if (!user.logged) return "Pending Authentication";
+      return "Registered";
     },
   },
   Subscription: {

@@ -14,6 +14,20 @@ const SECRET_TTL_MS = 24 * 3600 * 1000;
 const MIN_PASSWORD = 8;
 const WRONG_LINK = "Invalid or expired link";
 const WRONG_USER = "Wrong User";
+const NO_SUCH_USER = "No such user found";
+const LINK_USED = "Link used: the address is already verified";
+const TOO_MANY = "Too many attempts. Request a new email.";
+// A 6-digit code signs in, so guesses per address are capped until a new mail is sent.
+export const MAX_SECRET_ATTEMPTS = 5;
+
+// Failed guesses per address and kind, for each store.
+const failures = new WeakMap<Store, Map<string, number>>();
+
+function failureCount(store: Store): Map<string, number> {
+  let counts = failures.get(store);
+  if (!counts) failures.set(store, (counts = new Map()));
+  return counts;
+}
 
 function checkPassword(password: unknown): string {
   if (typeof password !== "string" || password.length < MIN_PASSWORD) fail(`The password needs at least ${MIN_PASSWORD} characters`);
@@ -25,16 +39,32 @@ function mail(store: Store, user: User, kind: MailSecret["kind"]): MailSecret {
   store.secrets = store.secrets.filter((s) => !(s.userId === user.id && s.kind === kind));
   const secret: MailSecret = { userId: user.id, kind, token: randomBytes(24).toString("base64url"), code: String(randomInt(100000, 1000000)), expiresAt: Date.now() + SECRET_TTL_MS };
   store.secrets.push(secret);
+  failureCount(store).delete(`${kind}:${user.id}`);
   const subject = kind === "verify" ? "Verify your Halvenrod address" : "Reset your Halvenrod password";
-  store.outbox.push({ to: user.email, subject, text: `token=${secret.token} code=${secret.code}`, at: now() });
+  const query = `email=${encodeURIComponent(user.email)}&token=${encodeURIComponent(secret.token)}`;
+  const link = kind === "verify" ? `/signup/verify?${query}` : `/signup/recover?${query}`;
+  store.outbox.push({ to: user.email, subject, text: `token=${secret.token} code=${secret.code}\n${link}`, at: now(), link, ...(kind === "verify" ? { code: secret.code } : {}) });
   return secret;
 }
 
+// Each secret works once; after too many wrong guesses the pending one is void as well.
 function useSecret(store: Store, email: unknown, kind: MailSecret["kind"], match: (s: MailSecret) => boolean): User {
   const user = userByEmail(store, email);
-  const secret = user && store.secrets.find((s) => s.userId === user.id && s.kind === kind && s.expiresAt > Date.now() && match(s));
-  if (!user || !secret) fail(WRONG_LINK);
+  if (!user) fail(kind === "verify" ? NO_SUCH_USER : WRONG_LINK);
+  const counts = failureCount(store);
+  const key = `${kind}:${user.id}`;
+  if ((counts.get(key) ?? 0) >= MAX_SECRET_ATTEMPTS) fail(TOO_MANY);
+  const pending = store.secrets.filter((s) => s.userId === user.id && s.kind === kind && s.expiresAt > Date.now());
+  const secret = pending.find(match);
+  if (!secret) {
+    if (kind === "verify" && user.logged && !pending.length) fail(LINK_USED);
+    const count = (counts.get(key) ?? 0) + 1;
+    counts.set(key, count);
+    if (count >= MAX_SECRET_ATTEMPTS) store.secrets = store.secrets.filter((s) => !pending.includes(s));
+    fail(WRONG_LINK);
+  }
   store.secrets = store.secrets.filter((s) => s !== secret);
+  counts.delete(key);
   return user;
 }
 
@@ -88,9 +118,11 @@ export const signupResolvers: Resolvers = {
       }
       const joined = completeAccount(store, user, args);
       user.promotion = typeof args.promotion === "number" ? args.promotion : null;
+      // The session starts when the mailed link or code confirms the address.
+      user.logged = false;
       mail(store, user, "verify");
       announceJoin(ctx, user, joined);
-      return signIn(ctx, user);
+      return { token: null, user };
     },
     // Completes an invited address. The id alone is not enough: the caller must
     // also name the invited address, and accounts that exist cannot be taken over.
@@ -103,7 +135,7 @@ export const signupResolvers: Resolvers = {
     },
     resendEmail(_p, args: Args, ctx) {
       const user = userByEmail(ctx.services.store, args.email);
-      if (user?.isAuth) mail(ctx.services.store, user, "verify");
+      if (user?.isAuth && !user.logged) mail(ctx.services.store, user, "verify");
       // The same answer for every address, so accounts cannot be discovered here.
       return true;
     },
@@ -117,9 +149,20 @@ export const signupResolvers: Resolvers = {
       const password = checkPassword(args.password);
       const user = useSecret(store, args.email, "reset", (s) => s.token === args.token);
       user.passwordHash = hashPassword(password);
-      // A reset signs out every other session of the account.
+      // A reset ends every session of the account; the new password signs in afresh.
       sessions.endAllOf(user.id);
-      return signIn(ctx, user);
+      return { token: null, user };
+    },
+    // Invitation links carry no secret, so a link only lets members of the space's own
+    // workspace in; anyone else gets the same answer as for an unknown space.
+    joinProject(_p, args: Args, ctx) {
+      const viewer = requireViewer(ctx);
+      const { store } = ctx.services;
+      const project = store.projects.get(String(args.project));
+      const team = project && store.teams.get(project.teamId);
+      if (!project || project.deletedAt || project.isPersonal || !team?.userIds.includes(viewer.id)) fail("Wrong Project");
+      if (!project.userIds.includes(viewer.id)) project.userIds.push(viewer.id);
+      return project;
     },
     removeAccount(_p, _a, ctx) {
       const viewer = requireViewer(ctx);

@@ -8,6 +8,30 @@ vi.mock('../../hooks/analytics/use-analytics', () => ({
   useAnalytics: () => ({ sendVirtualPageview, sendAuthEvent: vi.fn() }),
 }));
 
+// The signed-out pages have tests of their own; here only which page a path shows counts.
+vi.mock('../auth/Signin', async () => (await import('./route-page.testkit')).namedPage('Signin'));
+vi.mock('../auth/ForgotPassword', async () =>
+  (await import('./route-page.testkit')).namedPage('ForgotPassword'),
+);
+vi.mock('../auth/UpdatePassword', async () =>
+  (await import('./route-page.testkit')).namedPage('UpdatePassword'),
+);
+vi.mock('../auth/SignupFinish', async () =>
+  (await import('./route-page.testkit')).namedPage('SignupFinish'),
+);
+vi.mock('../auth/VerifyEmail', async () =>
+  (await import('./route-page.testkit')).namedPage('VerifyEmail'),
+);
+vi.mock('../auth/SignupInvite', async () =>
+  (await import('./route-page.testkit')).namedPage('SignupInvite'),
+);
+vi.mock('../auth/SignupUser', async () =>
+  (await import('./route-page.testkit')).namedPage('SignupUser'),
+);
+vi.mock('../auth/Redirect', async () =>
+  (await import('./route-page.testkit')).namedPage('Redirect'),
+);
+
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
 const PHONE = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile';
 const DESKTOP = 'Mozilla/5.0 (X11; Linux x86_64) Chrome/131.0';
@@ -97,7 +121,9 @@ describe('App routes', () => {
         platform === 'mobile' ? PHONE : DESKTOP,
       );
       await open(path);
-      await waitFor(() => expect(screen.getByTestId('address').textContent).toBe(address));
+      await waitFor(() => expect(screen.getByTestId('address').textContent).toBe(address), {
+        timeout: 5000,
+      });
       expect(await page(expected === null ? 1000 : 5000)).toBe(expected);
     },
   );

@@ -18,7 +18,8 @@ import {
   UpdatePassword,
   VerifyEmail,
 } from './pages';
-import { getPageTitle, isDashboardRoute, isMobile } from './routes';
+import { isMobile } from '../../utils/helpers/detect-platform';
+import { getPageTitle, isDashboardRoute } from './routes';
 
 /** Signed in while the service's `user` cookie is present and not empty. */
 export function isAuthenticated(): boolean {

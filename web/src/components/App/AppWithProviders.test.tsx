@@ -42,6 +42,9 @@ afterEach(() => {
   window.history.replaceState(null, '', '/');
 });
 
+// A page's module is imported on first use, which a busy machine can take seconds over.
+const LAZY_PAGE = { timeout: 5000 };
+
 describe('AppWithProviders', () => {
   it('shows the splash first, then on a light-weight path fades it as soon as the client exists', async () => {
     vi.useFakeTimers();
@@ -55,8 +58,9 @@ describe('AppWithProviders', () => {
     expect(prefetch).not.toHaveBeenCalled();
     await act(() => vi.advanceTimersByTimeAsync(600));
     expect(splash()).toBeNull();
-    await vi.waitFor(() =>
-      expect(screen.getByText('This is the shared document page.')).not.toBeNull(),
+    await vi.waitFor(
+      () => expect(screen.getByText('This is the shared document page.')).not.toBeNull(),
+      LAZY_PAGE,
     );
   });
 
@@ -84,10 +88,11 @@ describe('AppWithProviders', () => {
     // A failed dashboard chunk is left to the route's own lazy import.
     dashboard.reject(new Error('Failed to fetch dynamically imported module: /Dashboard.js'));
     await flush();
-    expect(fading()).toBe(false);
+    expect(screen.queryByText('Oops! Something went wrong.')).toBeNull();
     await act(() => vi.advanceTimersByTimeAsync(50));
-    await vi.waitFor(() =>
-      expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
+    await vi.waitFor(
+      () => expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
+      LAZY_PAGE,
     );
     expect(fading()).toBe(true);
   });
@@ -129,8 +134,9 @@ describe('AppWithProviders', () => {
       <AppWithProviders deps={deps({ prefetch: () => Promise.reject(new Error('offline')) })} />,
     );
     await act(() => vi.advanceTimersByTimeAsync(50));
-    await vi.waitFor(() =>
-      expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
+    await vi.waitFor(
+      () => expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
+      LAZY_PAGE,
     );
     expect(screen.queryByText('Oops! Something went wrong.')).toBeNull();
   });

@@ -1,4 +1,5 @@
-export type Platform = 'ios' | 'android' | 'desktop';
+export { detectPlatform, isMobile } from '../../utils/helpers/detect-platform';
+export type { Platform } from '../../utils/helpers/detect-platform';
 
 const LIGHTWEIGHT_PREFIXES = ['/signup', '/mobile', '/meetingroom', '/share', '/doceditor'];
 
@@ -40,16 +41,4 @@ const PAGE_TITLES: ReadonlyArray<[(path: string) => boolean, string]> = [
 /** The title a page view reports for a path. */
 export function getPageTitle(path: string): string {
   return PAGE_TITLES.find(([matches]) => matches(path))?.[1] ?? 'Platform';
-}
-
-export function detectPlatform(
-  userAgent: string = typeof navigator === 'undefined' ? '' : navigator.userAgent,
-): Platform {
-  if (/iphone|ipad|ipod/i.test(userAgent)) return 'ios';
-  if (/android/i.test(userAgent)) return 'android';
-  return 'desktop';
-}
-
-export function isMobile(userAgent?: string): boolean {
-  return detectPlatform(userAgent) !== 'desktop';
 }

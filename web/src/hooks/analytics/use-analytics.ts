@@ -4,7 +4,7 @@ export interface VirtualPageview {
 }
 
 export interface AuthEvent {
-  eventAction: string;
+  eventAction: 'userCreated' | 'userConfirmed';
   eventLabel?: string;
   user?: { id?: string; email?: string };
 }
@@ -24,4 +24,14 @@ const analytics: Analytics = {
 
 export function useAnalytics(): Analytics {
   return analytics;
+}
+
+// The affiliate tracker, when its script has loaded; nothing otherwise.
+type Reditus = (command: 'track', event: string, data?: object) => void;
+
+export function trackReditus(event: 'pageview' | 'conversion', data?: object): void {
+  const gr = (window as unknown as { gr?: Reditus }).gr;
+  if (typeof gr !== 'function') return;
+  if (data) gr('track', event, data);
+  else gr('track', event);
 }

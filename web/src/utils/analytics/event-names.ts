@@ -1,0 +1,13 @@
+// The product-analytics vocabulary of the sign-in and session events.
+export const EventNames = {
+  AUTH_SIGNUP_STARTED: 'auth_signup_started',
+  AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
+  AUTH_LOGIN_ATTEMPTED: 'auth_login_attempted',
+  AUTH_LOGIN_SUCCESSFUL: 'auth_login_successful',
+  AUTH_LOGOUT: 'auth_logout',
+  AUTH_PASSWORD_RESET_REQUESTED: 'auth_password_reset_requested',
+  AUTH_PASSWORD_UPDATED: 'auth_password_updated',
+  USER_DEVICE_TOKEN_UPDATED: 'user_device_token_updated',
+} as const;
+
+export type EventName = (typeof EventNames)[keyof typeof EventNames];

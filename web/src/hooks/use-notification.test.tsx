@@ -83,7 +83,7 @@ beforeEach(() => {
   vi.useFakeTimers({ shouldAdvanceTime: true });
   toasts = [];
   window.addEventListener(SHOW_TOAST_EVENT, onToast);
-  document.cookie = `user=${ME}; Path=/`;
+  document.cookie = `user=${encodeURIComponent(JSON.stringify({ id: ME }))}; Path=/`;
   document.title = APP_TITLE;
   vi.mocked(sound).mockClear();
   vi.spyOn(console, 'debug').mockImplementation(() => {});

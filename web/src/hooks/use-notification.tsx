@@ -17,7 +17,7 @@ import {
 import type { NotificationType, User } from '../js/types';
 import { Icon, dispatchToast, hvMuLogo } from '../prismel';
 import { calculateUnreadCounts } from '../utils/helpers/calculate-unread-counts';
-import { getCookie } from '../utils/helpers/get-cookie';
+import { cookieUserId } from '../utils/helpers/cookie-user-id';
 import { sound } from '../utils/helpers/sounds';
 import { UNREAD_RECOUNT_DELAY_MS } from '../utils/helpers/unread-recounter';
 import { useSpaceData } from './spaces/use-space-data';
@@ -94,7 +94,7 @@ export function useNotifications() {
           title: authorName(author),
           description: raw.description,
         });
-        const me = userId ?? getCookie('user');
+        const me = userId ?? cookieUserId();
         if (me !== undefined && author?.id === me) return prev;
         sound('notification');
         scheduleRecount();

@@ -45,7 +45,9 @@ const seen = { pathname: '' };
 const onToast = (event: Event) => toasts.push((event as CustomEvent<ToastParams>).detail);
 
 function setUserCookie(value: string | null) {
-  document.cookie = value ? `user=${value}; Path=/` : 'user=; Max-Age=0; Path=/';
+  document.cookie = value
+    ? `user=${encodeURIComponent(JSON.stringify({ id: value }))}; Path=/`
+    : 'user=; Max-Age=0; Path=/';
 }
 
 function LocationProbe() {

@@ -4,7 +4,7 @@ import { useQuery } from '@apollo/client';
 import { useCallback, useMemo } from 'react';
 import { GET_PROJECTS } from '../../js/queries';
 import type { Project } from '../../js/types';
-import { getCookie } from '../../utils/helpers/get-cookie';
+import { cookieUserId } from '../../utils/helpers/cookie-user-id';
 
 type Ref = { id?: string | null } | null | undefined;
 
@@ -42,7 +42,7 @@ export function useSpaceData({
     skip,
   });
   const list = data?.getProjects;
-  const userId = getCookie('user') ?? undefined;
+  const userId = cookieUserId();
   const spaces = useMemo(() => (list ? mySpaces(list, userId) : undefined), [list, userId]);
   const space = spaces?.find((entry) => entry.id === projectId);
   const personalSpace = spaces?.find((entry) => entry.isPersonal);

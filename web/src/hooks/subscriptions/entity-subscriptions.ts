@@ -37,6 +37,7 @@ import {
   updateTeamCache,
   updateUserCache,
 } from '../../utils/cache-utils';
+import { cookieUserId } from '../../utils/helpers/cookie-user-id';
 import { getCookie } from '../../utils/helpers/get-cookie';
 import { isLocalhost } from '../../utils/helpers/is-localhost';
 import { pageNavigation } from '../../utils/helpers/page-navigation';
@@ -126,7 +127,7 @@ export function useProjectSubscription(): void {
       changed: space,
       routeProject: project,
       category,
-      userId: getCookie('user'),
+      userId: cookieUserId(),
       spaces: client.readQuery<{ getProjects: Project[] | null }>({ query: GET_PROJECTS })
         ?.getProjects,
     });

@@ -6,6 +6,7 @@ import type { Message, Project, Task, User } from '../../js/types';
 import { Avatar, dispatchToast } from '../../prismel';
 import { findTaskInCache, updateMessageCache } from '../../utils/cache-utils';
 import { blockBodyToPlainText } from '../../utils/helpers/block-body-to-plain-text';
+import { cookieUserId } from '../../utils/helpers/cookie-user-id';
 import { getCookie } from '../../utils/helpers/get-cookie';
 import { sound } from '../../utils/helpers/sounds';
 import { useParams } from '../use-params';
@@ -127,7 +128,7 @@ export function useMessageSubscription(): void {
       handleMessageEvent({
         client,
         message: data.data?.subMessage,
-        currentUserId: now.user?.id ?? getCookie('user'),
+        currentUserId: now.user?.id ?? cookieUserId(),
         resolveUser: now.resolveUser,
         resolveProject: now.resolveProject,
         openChat: (id) => now.setChat(id),

@@ -27,6 +27,7 @@ import {
   GET_VIDEOCALLS,
   GET_WALLS,
 } from '../../js/queries';
+import { cookieUserId } from '../helpers/cookie-user-id';
 import { getCookie } from '../helpers/get-cookie';
 
 import { parseRoute, type RouteInfo } from './route-info';
@@ -59,15 +60,6 @@ export function storedGrouping(spaceId: string | undefined): Grouping {
 }
 
 /** The signed-in user's id as the `user` cookie carries it, if it can be read. */
-function userIdFromCookie(raw: string): string | undefined {
-  try {
-    const id: unknown = (JSON.parse(decodeURIComponent(raw)) as { id?: unknown } | null)?.id;
-    return typeof id === 'string' && id ? id : undefined;
-  } catch {
-    return undefined;
-  }
-}
-
 function read<T = Record<string, unknown>>(
   client: Client,
   query: DocumentNode,
@@ -244,7 +236,7 @@ export async function prefetchInitialData(client: Client): Promise<boolean> {
     } else {
       // The home screen's "your work" list is the user's own tasks, and `assignees` keys the
       // stored list, so the page is asked for with the user as its one assignee.
-      const cookieId = userIdFromCookie(userCookie);
+      const cookieId = cookieUserId();
       const me = cookieId
         ? Promise.resolve(cookieId)
         : user.then((r) => r.data?.getUser?.id).catch(() => undefined);

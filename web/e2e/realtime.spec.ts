@@ -1,27 +1,18 @@
 import type { Browser, BrowserContext, Page } from '@playwright/test';
+import { ADA, BEN, signInAs } from './helpers/session';
 import { expect, test } from './helpers/test';
 
 // Two members on two browsers: what A changes through the service reaches B's cache over
 // B's realtime subscriptions, without a reload. B's cache is read through the test-mode
 // build's handle on the page's client.
 
-const PASSWORD = 'halvenrod-demo';
-const ADA = 'ada@demo.halvenrod.test';
-const BEN = 'ben@demo.halvenrod.test';
 const TITLE = 'Halvenrod - All in one platform for your team and your work';
 
 type Answer<T> = { data?: T; errors?: { message: string }[] };
 
 async function signedInContext(browser: Browser, baseURL: string, email: string) {
   const context = await browser.newContext({ baseURL });
-  const response = await context.request.post('/', {
-    data: {
-      query:
-        'mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }',
-      variables: { email, password: PASSWORD },
-    },
-  });
-  expect(((await response.json()) as Answer<unknown>).errors).toBeUndefined();
+  await signInAs(context, baseURL, email);
   return context;
 }
 

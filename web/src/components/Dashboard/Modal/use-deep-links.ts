@@ -17,8 +17,11 @@ export function useDeepLinks(): void {
   const fileId = query.get('f');
 
   useEffect(() => {
-    // A link to a task while a task is open waits in the address until that dialog closes.
-    if (taskId && modalType !== 'task') {
+    if (taskId) {
+      // A link to a task while a task is open waits in the address until that dialog closes.
+      // Its file parameter waits with it: opening the task re-runs this before the address has
+      // changed, and must not open the gallery as well.
+      if (modalType === 'task') return;
       setModal('task', { id: taskId });
       void navigate(pathname, { replace: true });
       return;

@@ -4,7 +4,7 @@ import { type DocumentNode, GraphQLObjectType, print } from "graphql";
 import { buildServiceSchema } from "../src/schema.js";
 import type { DevServer } from "../src/server.js";
 import { operations } from "./catalogue.js";
-import { ADA, messages, type Session, signedIn, start } from "./helpers.js";
+import { ADA, CLEO, messages, Session, sharedSpace, signedIn, start } from "./helpers.js";
 
 const TEXT = "not available in the development service";
 
@@ -49,8 +49,31 @@ describe("an unmodelled operation over the wire", () => {
   });
   after(() => server.close());
 
-  test("GetWalls answers the not-available error", async () => {
-    const r = await ada.gql(operation("GET_WALLS"));
+  // The lists every dashboard start reads answer empty rather than with an error toast.
+  const emptyReads: Array<[string, string]> = [
+    ["GET_WALLS", "getWalls"],
+    ["GET_FOLDERS", "getFolders"],
+    ["GET_FILES", "getFiles"],
+    ["GET_VIDEOCALLS", "getVideocalls"],
+    ["GET_EVENTS", "getEvents"],
+    ["GET_AI_CONVERSATIONS", "getAiConversations"],
+  ];
+  for (const [constant, field] of emptyReads) {
+    test(`${constant} answers an empty list to a member and refuses a space they cannot see`, async () => {
+      const own = await ada.gql(operation(constant), {});
+      assert.deepEqual(own.errors, []);
+      assert.deepEqual(own.data![field], []);
+      const cleo = await signedIn(server, CLEO);
+      const space = await sharedSpace(ada);
+      const foreign = await cleo.gql(operation(constant), { project: space.id });
+      if (operation(constant).includes("$project")) assert.deepEqual(messages(foreign), ["Wrong Project"]);
+      const anonymous = await new Session(server).gql(operation(constant), {});
+      assert.equal(messages(anonymous).length, 1);
+    });
+  }
+
+  test("GetAiMessages answers the not-available error", async () => {
+    const r = await ada.gql(operation("GET_AI_MESSAGES"), { aiconversation: "x" });
     assert.deepEqual(messages(r), [TEXT]);
   });
 

@@ -15,8 +15,8 @@ test.describe('the built application served by the devserver', () => {
     // Signed out, the entry page ends on the sign-in page, rendered into #root by the bundle.
     await expect(page).toHaveURL(/\/signin$/);
     const main = page.getByRole('main');
-    await expect(main.getByRole('heading', { name: 'Sign in' })).toBeVisible();
-    expect(await main.evaluate((node) => node.parentElement?.id)).toBe('root');
+    await expect(main.getByRole('heading', { name: 'Sign in to your account' })).toBeVisible();
+    expect(await main.evaluate((node) => node.closest('#root') !== null)).toBe(true);
 
     // Every script the page loaded came from the devserver's own build.
     const scripts = await page.$$eval('script[src]', (nodes) =>

@@ -1,3 +1,5 @@
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from '@playwright/test';
@@ -39,9 +41,10 @@ async function openGallery(page: Page, theme: 'light' | 'dark') {
   await expect(page.locator('html')).toHaveAttribute('data-theme', theme);
 }
 
-test('the production build has no gallery page', async ({ request, baseURL }) => {
-  const response = await request.get(new URL('/gallery.html', baseURL).href);
-  expect(response.status()).toBe(404);
+test('the production build has no gallery page', () => {
+  const dist = fileURLToPath(new URL('../dist/', import.meta.url));
+  expect(existsSync(`${dist}index.html`)).toBe(true);
+  expect(existsSync(`${dist}gallery.html`)).toBe(false);
 });
 
 test('the theme toggle switches the tokens on the root element', async ({ page }) => {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: starts the devserver on 127.0.0.1 (http, test mode, a
-# free port) over the existing web/dist, builds the kit's gallery (a test-mode build in
-# web/dist-gallery, never part of dist) and serves it from a second devserver, runs
-# Playwright on Debian's chromium against both, stops the devservers by their pids, and
-# ends with one "N passed, N failed" line.
+# free port) over web/dist-e2e, builds the application there in test mode (with the kit's
+# gallery, which the production build in web/dist never carries) pointed at that
+# devserver, runs Playwright on Debian's chromium against it, stops the devserver by its
+# pid, and ends with one "N passed, N failed" line.
 # A run that cannot start prints no such line and exits non-zero.
 set -uo pipefail
 
@@ -52,17 +52,21 @@ start_devserver() {
   echo "e2e: devserver $url over $root (pid $pid)"
 }
 
+# The devserver reads its files per request, so it can start over the empty directory
+# and serve the build made for its address.
+rm -rf "$web/dist-e2e" && mkdir -p "$web/dist-e2e"
+start_devserver "$web/dist-e2e" "$artifacts/devserver.log"
+app_url=${url%/}
+host=${app_url#http://}
 cd "$web" || exit 1
-if ! node_modules/.bin/vite build --mode test --outDir dist-gallery --logLevel error >"$artifacts/gallery-build.log" 2>&1; then
-  echo "e2e: the gallery build failed:" >&2
-  cat "$artifacts/gallery-build.log" >&2
+if ! VITE_API_ORIGIN="$app_url/" VITE_SUBSCRIPTION_URL="ws://$host/" VITE_COLLABORATION_BASE="ws://$host/" \
+  VITE_CDN_BASE="$app_url/cdn/" node_modules/.bin/vite build --mode test --outDir dist-e2e \
+  --logLevel error >"$artifacts/e2e-build.log" 2>&1; then
+  echo "e2e: the test build failed:" >&2
+  cat "$artifacts/e2e-build.log" >&2
   exit 1
 fi
-
-start_devserver "$web/dist" "$artifacts/devserver.log"
-app_url=$url
-start_devserver "$web/dist-gallery" "$artifacts/devserver-gallery.log"
-gallery_url=$url
+gallery_url=$app_url
 
 cd "$web" || exit 1
 report="$artifacts/report.json"

@@ -22,7 +22,7 @@ test('the caching worker serves the application when the network is gone', async
   await context.setOffline(true);
   // A navigation to any application path is answered with the precached entry page.
   await page.goto('/signup/user/');
-  await expect(page.getByRole('heading', { name: 'Sign up' })).toBeVisible();
+  await expect(page.getByRole('heading', { name: 'Create a new account' })).toBeVisible();
   const cached = await page.evaluate(() => caches.keys());
   expect(cached.some((name) => name.includes('precache'))).toBe(true);
   await context.setOffline(false);

@@ -1,5 +1,6 @@
-import type { BrowserContext, Page } from '@playwright/test';
+import type { Page } from '@playwright/test';
 import { expect, test } from './helpers/test';
+import { signInAs } from './helpers/session';
 
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
 const chunk = (name: string) => new RegExp(`/assets/${name}-[\\w-]+\\.js$`);
@@ -32,10 +33,6 @@ function countDocumentLoads(page: Page): () => number {
     if (request.resourceType() === 'document' && request.frame() === page.mainFrame()) loads++;
   });
   return () => loads;
-}
-
-async function signIn(context: BrowserContext, baseURL: string) {
-  await context.addCookies([{ name: 'user', value: '%7B%22id%22%3A%221%22%7D', url: baseURL }]);
 }
 
 /** Drops the errors a test causes on purpose, so that any other error still fails it. */
@@ -92,7 +89,7 @@ test.describe('route guards', () => {
     context,
     baseURL,
   }) => {
-    await signIn(context, baseURL!);
+    await signInAs(context, baseURL!);
     await page.goto('/signin?a=1');
     await expect(page).toHaveURL(/\/overview\?a=1$/);
     await expectDashboard(page);
@@ -155,7 +152,7 @@ test.describe('chunk recovery', () => {
     baseURL,
     pageErrors,
   }) => {
-    await signIn(context, baseURL!);
+    await signInAs(context, baseURL!);
     const loads = countDocumentLoads(page);
     await failChunk(page, 'Dashboard', Infinity);
     await page.goto('/overview');

@@ -1,4 +1,4 @@
-import { teamFor } from "../access.js";
+import { projectFor, taskFor, teamFor } from "../access.js";
 import { requireViewer } from "../context.js";
 import type { Resolvers, SubscriptionField } from "./types.js";
 
@@ -14,7 +14,25 @@ function quiet(field: string, teamBound: boolean): SubscriptionField {
   };
 }
 
+// List reads of those features, which every dashboard start makes: empty for a signed-in
+// member, so that a session here does not open on a stack of error toasts. A space or
+// task they name must still be one the viewer may see.
+function emptyList(_p: unknown, args: Record<string, unknown>, ctx: Parameters<SubscriptionField["subscribe"]>[2]): [] {
+  const viewer = requireViewer(ctx);
+  if (args.project) projectFor(ctx.services.store, String(args.project), viewer);
+  if (args.task) taskFor(ctx.services.store, String(args.task), viewer);
+  return [];
+}
+
 export const quietResolvers: Resolvers = {
+  Query: {
+    getWalls: emptyList,
+    getFolders: emptyList,
+    getFiles: emptyList,
+    getVideocalls: emptyList,
+    getEvents: emptyList,
+    getAiConversations: emptyList,
+  },
   Subscription: {
     subDoc: quiet("subDoc", true),
     subFolder: quiet("subFolder", true),

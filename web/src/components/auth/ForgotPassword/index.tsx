@@ -4,15 +4,7 @@ import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import { validateEmail } from '../../../utils/helpers/validate-email';
-import {
-  AuthFormContainer,
-  AuthHeading,
-  AuthLayout,
-  AuthLeftPanel,
-  AuthRightPanel,
-  AuthText,
-  Illustration,
-} from '../components/AuthShell';
+import { AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
 import { useEnterKey } from '../use-enter-key';
 
 export function ForgotPassword() {
@@ -32,83 +24,67 @@ export function ForgotPassword() {
   useEnterKey(() => void submit(), !sent);
 
   return (
-    <AuthLayout>
-      <AuthLeftPanel>
-        <Illustration src="/images/complex/PasswordRecovery.svg" />
-        <AuthHeading>Halvenrod</AuthHeading>
-      </AuthLeftPanel>
-      <AuthRightPanel>
-        <AuthFormContainer>
-          {sent ? (
-            <>
-              <Illustration src="/images/complex/CheckEmail.svg" className="max-h-40" />
-              <AuthHeading>Check Your Email</AuthHeading>
-              <AuthText>
-                We&apos;ve sent a password reset link to {email}. Please check your inbox and spam
-                folder.
-              </AuthText>
-              <Button version="squared" width="full" onClick={() => void navigate('/')}>
-                Back to Sign In
-              </Button>
-              <AuthText>
-                Didn&apos;t receive email?{' '}
-                <Button variant="link" fit="tight" className="px-0" onClick={() => setSent(false)}>
-                  Resend
-                </Button>
-              </AuthText>
-            </>
-          ) : (
-            <>
-              <Illustration
-                src="/images/complex/PasswordRecovery.svg"
-                className="max-h-40 lg:hidden"
-              />
-              <AuthHeading>Reset Password</AuthHeading>
-              <AuthText>Enter the email address associated with your account.</AuthText>
-              <form
-                className="flex w-full flex-col gap-1"
-                noValidate
-                onSubmit={(event) => event.preventDefault()}
-              >
-                <FullInput
-                  type="email"
-                  name="email"
-                  autoComplete="email"
-                  placeholder="Enter your email"
-                  aria-label="Email"
-                  value={email}
-                  error={error.email}
-                  onChange={(event) => {
-                    setEmail(event.target.value);
-                    setError({ email: false });
-                  }}
-                  onBlur={() => {
-                    if (email && !validateEmail(email)) setError({ email: 'Email invalid' });
-                  }}
-                />
-                <Button
-                  version="squared"
-                  width="full"
-                  isLoading={loading}
-                  disabled={loading || !email || !!error.email}
-                  onClick={() => void submit()}
-                >
-                  Send Reset Link
-                </Button>
-              </form>
-              <Button
-                variant="ghost"
-                version="squared"
-                width="full"
-                onClick={() => void navigate('/')}
-              >
-                Back to Sign In
-              </Button>
-            </>
-          )}
-        </AuthFormContainer>
-      </AuthRightPanel>
-    </AuthLayout>
+    <AuthPage panelImage="/images/complex/PasswordRecovery.svg">
+      {sent ? (
+        <>
+          <Illustration src="/images/complex/CheckEmail.svg" className="max-h-40" />
+          <AuthHeading>Check Your Email</AuthHeading>
+          <AuthText>
+            We&apos;ve sent a password reset link to {email}. Please check your inbox and spam
+            folder.
+          </AuthText>
+          <Button version="squared" width="full" onClick={() => void navigate('/')}>
+            Back to Sign In
+          </Button>
+          <AuthText>
+            Didn&apos;t receive email?{' '}
+            <Button variant="link" fit="tight" className="px-0" onClick={() => setSent(false)}>
+              Resend
+            </Button>
+          </AuthText>
+        </>
+      ) : (
+        <>
+          <Illustration src="/images/complex/PasswordRecovery.svg" className="max-h-40 lg:hidden" />
+          <AuthHeading>Reset Password</AuthHeading>
+          <AuthText>Enter the email address associated with your account.</AuthText>
+          <form
+            className="flex w-full flex-col gap-1"
+            noValidate
+            onSubmit={(event) => event.preventDefault()}
+          >
+            <FullInput
+              type="email"
+              name="email"
+              autoComplete="email"
+              placeholder="Enter your email"
+              aria-label="Email"
+              value={email}
+              error={error.email}
+              onChange={(event) => {
+                setEmail(event.target.value);
+                setError({ email: false });
+              }}
+              onBlur={() => {
+                if (email && !validateEmail(email)) setError({ email: 'Email invalid' });
+              }}
+            />
+            <Button
+              version="squared"
+              width="full"
+              isLoading={loading}
+              disabled={loading || !email || !!error.email}
+              onClick={() => void submit()}
+            >
+              Send Reset Link
+            </Button>
+          </form>
+          <Button variant="ghost" version="squared" width="full" onClick={() => void navigate('/')}>
+            Back to Sign In
+          </Button>
+        </>
+      )}
+    </AuthPage>
   );
 }
 

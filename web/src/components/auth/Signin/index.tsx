@@ -5,11 +5,8 @@ import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import {
   AuthDivider,
-  AuthFormContainer,
+  AuthPage,
   AuthHeading,
-  AuthLayout,
-  AuthLeftPanel,
-  AuthRightPanel,
   AuthText,
   Illustration,
 } from '../components/AuthShell';
@@ -28,84 +25,76 @@ export function Signin() {
   };
   const disabled = loading || !email || !password || !!error.email || !!error.password;
   return (
-    <AuthLayout>
-      <AuthLeftPanel>
-        <Illustration src="/images/basichv/Petals.png" />
-        <AuthHeading>Halvenrod</AuthHeading>
-      </AuthLeftPanel>
-      <AuthRightPanel>
-        <AuthFormContainer>
-          <Illustration src="/images/basichv/Petals.png" className="max-h-24 lg:hidden" />
-          <AuthHeading>Sign in to your account</AuthHeading>
-          <form
-            className="flex w-full flex-col gap-1"
-            noValidate
-            onSubmit={(event) => event.preventDefault()}
-          >
-            <FullInput
-              type="email"
-              name="email"
-              autoComplete="email"
-              placeholder="Enter your email"
-              aria-label="Email"
-              value={email}
-              disabled={loading}
-              error={error.email}
-              onChange={(event) => {
-                setEmail(event.target.value);
-                setError({ email: false });
-              }}
-              onBlur={() => {
-                if (!email) setError({ email: 'Email cannot be empty' });
-              }}
-              onKeyDown={onEnter}
-            />
-            <FullInput
-              type="password"
-              name="password"
-              autoComplete="current-password"
-              placeholder="Enter your password"
-              aria-label="Password"
-              value={password}
-              disabled={loading}
-              error={error.email ? false : error.password}
-              onChange={(event) => {
-                setPassword(event.target.value);
-                setError({ password: false });
-              }}
-              onBlur={() => {
-                if (!password) setError({ password: 'Password cannot be empty' });
-              }}
-              onKeyDown={onEnter}
-            />
-            <Button
-              version="squared"
-              width="full"
-              isLoading={loading}
-              disabled={disabled}
-              onClick={submit}
-            >
-              Sign In
-            </Button>
-          </form>
-          <AuthDivider text="Or sign in with" />
-          <SocialAuthButtons
-            onGoogle={handleGoogleSignIn}
-            onApple={handleAppleSignIn}
-            disabled={loading}
-          />
-          <Link to="/signup/forgot" className="mt-2 text-sm font-medium text-blue hover:underline">
-            Forgot password?
-          </Link>
-          <AuthText>
-            Don&apos;t have an account?{' '}
-            <Link to="/signup/user" className="font-bold text-blue hover:underline">
-              Sign Up
-            </Link>
-          </AuthText>
-        </AuthFormContainer>
-      </AuthRightPanel>
-    </AuthLayout>
+    <AuthPage panelImage="/images/basichv/Petals.png">
+      <Illustration src="/images/basichv/Petals.png" className="max-h-24 lg:hidden" />
+      <AuthHeading>Sign in to your account</AuthHeading>
+      <form
+        className="flex w-full flex-col gap-1"
+        noValidate
+        onSubmit={(event) => event.preventDefault()}
+      >
+        <FullInput
+          type="email"
+          name="email"
+          autoComplete="email"
+          placeholder="Enter your email"
+          aria-label="Email"
+          value={email}
+          disabled={loading}
+          error={error.email}
+          onChange={(event) => {
+            setEmail(event.target.value);
+            setError({ email: false });
+          }}
+          onBlur={() => {
+            if (!email) setError({ email: 'Email cannot be empty' });
+          }}
+          onKeyDown={onEnter}
+        />
+        <FullInput
+          type="password"
+          name="password"
+          autoComplete="current-password"
+          placeholder="Enter your password"
+          aria-label="Password"
+          value={password}
+          disabled={loading}
+          error={error.email ? false : error.password}
+          onChange={(event) => {
+            setPassword(event.target.value);
+            setError({ password: false });
+          }}
+          onBlur={() => {
+            if (!password) setError({ password: 'Password cannot be empty' });
+          }}
+          onKeyDown={onEnter}
+        />
+        <Button
+          version="squared"
+          width="full"
+          isLoading={loading}
+          disabled={disabled}
+          onClick={submit}
+        >
+          Sign In
+        </Button>
+      </form>
+      <AuthDivider text="Or sign in with" />
+      <SocialAuthButtons
+        onGoogle={handleGoogleSignIn}
+        onApple={handleAppleSignIn}
+        disabled={loading}
+      />
+      <Link to="/signup/forgot" className="mt-2 text-sm font-medium text-blue hover:underline">
+        Forgot password?
+      </Link>
+      <AuthText>
+        Don&apos;t have an account?{' '}
+        <Link to="/signup/user" className="font-bold text-blue hover:underline">
+          Sign Up
+        </Link>
+      </AuthText>
+    </AuthPage>
   );
 }
 

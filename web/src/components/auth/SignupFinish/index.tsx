@@ -7,11 +7,8 @@ import { pageNavigation } from '../../../utils/helpers/page-navigation';
 import { CODE_LENGTH, sanitiseCode } from '../auth-helpers';
 import {
   AuthDivider,
-  AuthFormContainer,
+  AuthPage,
   AuthHeading,
-  AuthLayout,
-  AuthLeftPanel,
-  AuthRightPanel,
   AuthText,
   Illustration,
 } from '../components/AuthShell';
@@ -32,75 +29,67 @@ export function SignupFinish() {
   };
 
   return (
-    <AuthLayout>
-      <AuthLeftPanel>
-        <Illustration src="/images/basichv/Petals.png" />
-        <AuthHeading>Halvenrod</AuthHeading>
-      </AuthLeftPanel>
-      <AuthRightPanel>
-        <AuthFormContainer>
-          <Illustration src="/images/complex/CheckEmail.svg" className="max-h-40" />
-          <AuthHeading>Check your email</AuthHeading>
-          <AuthText>
-            {email
-              ? `Your account and first space have been created. Open the verification link we emailed to ${email}, or enter the 6-digit code below.`
-              : 'Your account and first space have been created. Open the verification link we emailed, or enter the 6-digit code below.'}
-          </AuthText>
-          {email && (
-            <>
-              <FullInput
-                name="code"
-                inputMode="numeric"
-                autoComplete="one-time-code"
-                placeholder="Enter your 6-digit code"
-                aria-label="Verification code"
-                className="pl-2 text-center tracking-[0.5em]"
-                value={code}
-                error={codeError}
-                onChange={(event) => {
-                  setCode(sanitiseCode(event.target.value));
-                  setCodeError(false);
-                }}
-                onKeyDown={(event) => {
-                  if (event.key === 'Enter') void verify();
-                }}
-              />
-              <Button
-                version="squared"
-                width="full"
-                isLoading={loading}
-                disabled={loading || code.length !== CODE_LENGTH}
-                onClick={() => void verify()}
-              >
-                Verify code
-              </Button>
-              <AuthDivider text="Didn't get it?" />
-              {sent ? (
-                <AuthText>Sent — check your email</AuthText>
-              ) : (
-                <Button
-                  variant="link"
-                  disabled={loading}
-                  onClick={() => {
-                    void handleResendEmail(email).then((ok) => setSent(ok));
-                  }}
-                >
-                  Resend code
-                </Button>
-              )}
-            </>
-          )}
+    <AuthPage panelImage="/images/basichv/Petals.png">
+      <Illustration src="/images/complex/CheckEmail.svg" className="max-h-40" />
+      <AuthHeading>Check your email</AuthHeading>
+      <AuthText>
+        {email
+          ? `Your account and first space have been created. Open the verification link we emailed to ${email}, or enter the 6-digit code below.`
+          : 'Your account and first space have been created. Open the verification link we emailed, or enter the 6-digit code below.'}
+      </AuthText>
+      {email && (
+        <>
+          <FullInput
+            name="code"
+            inputMode="numeric"
+            autoComplete="one-time-code"
+            placeholder="Enter your 6-digit code"
+            aria-label="Verification code"
+            className="pl-2 text-center tracking-[0.5em]"
+            value={code}
+            error={codeError}
+            onChange={(event) => {
+              setCode(sanitiseCode(event.target.value));
+              setCodeError(false);
+            }}
+            onKeyDown={(event) => {
+              if (event.key === 'Enter') void verify();
+            }}
+          />
           <Button
-            variant="secondary"
             version="squared"
             width="full"
-            onClick={() => pageNavigation.load('/')}
+            isLoading={loading}
+            disabled={loading || code.length !== CODE_LENGTH}
+            onClick={() => void verify()}
           >
-            Go to Halvenrod
+            Verify code
           </Button>
-        </AuthFormContainer>
-      </AuthRightPanel>
-    </AuthLayout>
+          <AuthDivider text="Didn't get it?" />
+          {sent ? (
+            <AuthText>Sent — check your email</AuthText>
+          ) : (
+            <Button
+              variant="link"
+              disabled={loading}
+              onClick={() => {
+                void handleResendEmail(email).then((ok) => setSent(ok));
+              }}
+            >
+              Resend code
+            </Button>
+          )}
+        </>
+      )}
+      <Button
+        variant="secondary"
+        version="squared"
+        width="full"
+        onClick={() => pageNavigation.load('/')}
+      >
+        Go to Halvenrod
+      </Button>
+    </AuthPage>
   );
 }
 

@@ -10,11 +10,8 @@ import { trackReditus } from '../../../hooks/analytics/use-analytics';
 import { capitaliseWords } from '../auth-helpers';
 import {
   AuthDivider,
-  AuthFormContainer,
+  AuthPage,
   AuthHeading,
-  AuthLayout,
-  AuthLeftPanel,
-  AuthRightPanel,
   AuthText,
   Illustration,
   TermsAndPrivacy,
@@ -61,101 +58,93 @@ export function SignupUser() {
   const disabled = loading || checkingEmail || hasError || !shownEmail || !fullname || !password;
 
   return (
-    <AuthLayout>
-      <AuthLeftPanel>
-        <Illustration src="/images/basichv/Petals.png" />
-        <AuthHeading>Halvenrod</AuthHeading>
-      </AuthLeftPanel>
-      <AuthRightPanel>
-        <AuthFormContainer>
-          <Illustration src="/images/basichv/Petals.png" className="max-h-24 lg:hidden" />
-          <AuthHeading>Create a new account</AuthHeading>
-          <form
-            className="flex w-full flex-col gap-1"
-            noValidate
-            onSubmit={(event) => event.preventDefault()}
-          >
-            <FullInput
-              type="email"
-              name="email"
-              autoComplete="email"
-              placeholder="Enter your email"
-              aria-label="Email"
-              value={shownEmail}
-              readOnly={completing}
-              disabled={completing || checkingEmail}
-              isLoading={checkingEmail}
-              error={error.email}
-              onChange={(event) => {
-                setEmail(event.target.value);
-                setError({ email: false });
-              }}
-              onBlur={() => {
-                if (!completing && email) void verifyEmail(email);
-              }}
-            />
-            <FullInput
-              name="name"
-              autoComplete="name"
-              placeholder="Enter your full name"
-              aria-label="Full name"
-              value={fullname}
-              error={error.fullname}
-              onChange={(event) => {
-                setFullname(capitaliseWords(event.target.value));
-                setError({ fullname: false });
-              }}
-              onBlur={() => {
-                if (!fullname) setError({ fullname: 'Full name cannot be empty' });
-              }}
-            />
-            <FullInput
-              type="password"
-              name="password"
-              autoComplete="new-password"
-              placeholder="Enter your password"
-              aria-label="Password"
-              value={password}
-              error={error.password}
-              onChange={(event) => {
-                setPassword(event.target.value);
-                setError({ password: false });
-              }}
-              onBlur={() => {
-                if (!password) setError({ password: 'Password cannot be empty' });
-              }}
-            />
-            <Button
-              version="squared"
-              width="full"
-              isLoading={loading || checkingEmail}
-              disabled={disabled}
-              onClick={submit}
-            >
-              Register New Account
-            </Button>
-          </form>
-          <AuthDivider text="Or sign up with" />
-          <SocialAuthButtons
-            onGoogle={handleGoogleSignIn}
-            onApple={handleAppleSignIn}
-            disabled={loading}
-          />
-          <TermsAndPrivacy lead="By filling out the form you agree to our" />
-          <AuthText>
-            Already have an account?{' '}
-            <Button
-              variant="link"
-              fit="tight"
-              className="px-0"
-              onClick={() => void navigate('/signin')}
-            >
-              Sign In
-            </Button>
-          </AuthText>
-        </AuthFormContainer>
-      </AuthRightPanel>
-    </AuthLayout>
+    <AuthPage panelImage="/images/basichv/Petals.png">
+      <Illustration src="/images/basichv/Petals.png" className="max-h-24 lg:hidden" />
+      <AuthHeading>Create a new account</AuthHeading>
+      <form
+        className="flex w-full flex-col gap-1"
+        noValidate
+        onSubmit={(event) => event.preventDefault()}
+      >
+        <FullInput
+          type="email"
+          name="email"
+          autoComplete="email"
+          placeholder="Enter your email"
+          aria-label="Email"
+          value={shownEmail}
+          readOnly={completing}
+          disabled={completing || checkingEmail}
+          isLoading={checkingEmail}
+          error={error.email}
+          onChange={(event) => {
+            setEmail(event.target.value);
+            setError({ email: false });
+          }}
+          onBlur={() => {
+            if (!completing && email) void verifyEmail(email);
+          }}
+        />
+        <FullInput
+          name="name"
+          autoComplete="name"
+          placeholder="Enter your full name"
+          aria-label="Full name"
+          value={fullname}
+          error={error.fullname}
+          onChange={(event) => {
+            setFullname(capitaliseWords(event.target.value));
+            setError({ fullname: false });
+          }}
+          onBlur={() => {
+            if (!fullname) setError({ fullname: 'Full name cannot be empty' });
+          }}
+        />
+        <FullInput
+          type="password"
+          name="password"
+          autoComplete="new-password"
+          placeholder="Enter your password"
+          aria-label="Password"
+          value={password}
+          error={error.password}
+          onChange={(event) => {
+            setPassword(event.target.value);
+            setError({ password: false });
+          }}
+          onBlur={() => {
+            if (!password) setError({ password: 'Password cannot be empty' });
+          }}
+        />
+        <Button
+          version="squared"
+          width="full"
+          isLoading={loading || checkingEmail}
+          disabled={disabled}
+          onClick={submit}
+        >
+          Register New Account
+        </Button>
+      </form>
+      <AuthDivider text="Or sign up with" />
+      <SocialAuthButtons
+        onGoogle={handleGoogleSignIn}
+        onApple={handleAppleSignIn}
+        disabled={loading}
+      />
+      <TermsAndPrivacy lead="By filling out the form you agree to our" />
+      <AuthText>
+        Already have an account?{' '}
+        <Button
+          variant="link"
+          fit="tight"
+          className="px-0"
+          onClick={() => void navigate('/signin')}
+        >
+          Sign In
+        </Button>
+      </AuthText>
+    </AuthPage>
   );
 }
 

@@ -3,15 +3,7 @@ import { useNavigate, useSearchParams } from 'react-router';
 import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
-import {
-  AuthFormContainer,
-  AuthHeading,
-  AuthLayout,
-  AuthLeftPanel,
-  AuthRightPanel,
-  AuthText,
-  Illustration,
-} from '../components/AuthShell';
+import { AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
 import { useEnterKey } from '../use-enter-key';
 
 export function UpdatePassword() {
@@ -39,90 +31,76 @@ export function UpdatePassword() {
   useEnterKey(() => void submit(), !updated);
 
   return (
-    <AuthLayout>
-      <AuthLeftPanel>
-        <Illustration src="/images/complex/PasswordRecovery.svg" />
-        <AuthHeading>Halvenrod</AuthHeading>
-      </AuthLeftPanel>
-      <AuthRightPanel>
-        <AuthFormContainer>
-          <Illustration src="/images/complex/PasswordRecovery.svg" className="max-h-40 lg:hidden" />
-          {updated ? (
-            <>
-              <AuthHeading>Password Updated!</AuthHeading>
-              <AuthText>
-                Your password has been successfully updated. You can now sign in with your new
-                password.
-              </AuthText>
-              <Button version="squared" width="full" onClick={() => void navigate('/')}>
-                Back to Sign In
-              </Button>
-            </>
-          ) : (
-            <>
-              <AuthHeading>Set New Password</AuthHeading>
-              <AuthText>Please enter your new password twice to confirm.</AuthText>
-              <form
-                className="flex w-full flex-col gap-1"
-                noValidate
-                onSubmit={(event) => event.preventDefault()}
-              >
-                <FullInput
-                  type="password"
-                  name="password"
-                  autoComplete="new-password"
-                  placeholder="Create a new password"
-                  aria-label="New password"
-                  value={password}
-                  error={error.password}
-                  onChange={(event) => {
-                    setPassword(event.target.value);
-                    setError({ password: false });
-                  }}
-                  onBlur={() => {
-                    if (!password) setError({ password: 'Password cannot be empty' });
-                  }}
-                />
-                <FullInput
-                  type="password"
-                  name="confirm"
-                  autoComplete="new-password"
-                  placeholder="Confirm the new password"
-                  aria-label="Confirm the new password"
-                  value={confirm}
-                  error={error.confirm}
-                  onChange={(event) => {
-                    setConfirm(event.target.value);
-                    setError({ confirm: false });
-                  }}
-                  onBlur={() => {
-                    if (!confirm) setError({ confirm: 'Confirmation cannot be empty' });
-                    else if (confirm !== password) setError({ confirm: 'Passwords do not match' });
-                  }}
-                />
-                <Button
-                  version="squared"
-                  width="full"
-                  isLoading={loading}
-                  disabled={loading || !password || !confirm}
-                  onClick={() => void submit()}
-                >
-                  Update Password
-                </Button>
-              </form>
-              <Button
-                variant="ghost"
-                version="squared"
-                width="full"
-                onClick={() => void navigate('/')}
-              >
-                Back to Sign In
-              </Button>
-            </>
-          )}
-        </AuthFormContainer>
-      </AuthRightPanel>
-    </AuthLayout>
+    <AuthPage panelImage="/images/complex/PasswordRecovery.svg">
+      <Illustration src="/images/complex/PasswordRecovery.svg" className="max-h-40 lg:hidden" />
+      {updated ? (
+        <>
+          <AuthHeading>Password Updated!</AuthHeading>
+          <AuthText>
+            Your password has been successfully updated. You can now sign in with your new password.
+          </AuthText>
+          <Button version="squared" width="full" onClick={() => void navigate('/')}>
+            Back to Sign In
+          </Button>
+        </>
+      ) : (
+        <>
+          <AuthHeading>Set New Password</AuthHeading>
+          <AuthText>Please enter your new password twice to confirm.</AuthText>
+          <form
+            className="flex w-full flex-col gap-1"
+            noValidate
+            onSubmit={(event) => event.preventDefault()}
+          >
+            <FullInput
+              type="password"
+              name="password"
+              autoComplete="new-password"
+              placeholder="Create a new password"
+              aria-label="New password"
+              value={password}
+              error={error.password}
+              onChange={(event) => {
+                setPassword(event.target.value);
+                setError({ password: false });
+              }}
+              onBlur={() => {
+                if (!password) setError({ password: 'Password cannot be empty' });
+              }}
+            />
+            <FullInput
+              type="password"
+              name="confirm"
+              autoComplete="new-password"
+              placeholder="Confirm the new password"
+              aria-label="Confirm the new password"
+              value={confirm}
+              error={error.confirm}
+              onChange={(event) => {
+                setConfirm(event.target.value);
+                setError({ confirm: false });
+              }}
+              onBlur={() => {
+                if (!confirm) setError({ confirm: 'Confirmation cannot be empty' });
+                else if (confirm !== password) setError({ confirm: 'Passwords do not match' });
+              }}
+            />
+            <Button
+              version="squared"
+              width="full"
+              isLoading={loading}
+              disabled={loading || !password || !confirm}
+              onClick={() => void submit()}
+            >
+              Update Password
+            </Button>
+          </form>
+          <Button variant="ghost" version="squared" width="full" onClick={() => void navigate('/')}>
+            Back to Sign In
+          </Button>
+        </>
+      )}
+    </AuthPage>
   );
 }
 

@@ -2,15 +2,7 @@ import { useEffect, useRef, useState } from 'react';
 import { useNavigate, useSearchParams } from 'react-router';
 import { Button } from '../../../prismel/components/Button';
 import { useAuthentification } from '../../../hooks/use-authentification';
-import {
-  AuthFormContainer,
-  AuthHeading,
-  AuthLayout,
-  AuthLeftPanel,
-  AuthRightPanel,
-  AuthText,
-  Illustration,
-} from '../components/AuthShell';
+import { AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
 
 type Failure = 'used' | 'unknown' | 'other';
 
@@ -95,18 +87,10 @@ export function VerifyEmail() {
   }
 
   return (
-    <AuthLayout>
-      <AuthLeftPanel>
-        <Illustration src="/images/basichv/Petals.png" />
-        <AuthHeading>Halvenrod</AuthHeading>
-      </AuthLeftPanel>
-      <AuthRightPanel>
-        <AuthFormContainer>
-          <Illustration src="/images/complex/PasswordRecovery.svg" className="max-h-40" />
-          {body}
-        </AuthFormContainer>
-      </AuthRightPanel>
-    </AuthLayout>
+    <AuthPage panelImage="/images/basichv/Petals.png">
+      <Illustration src="/images/complex/PasswordRecovery.svg" className="max-h-40" />
+      {body}
+    </AuthPage>
   );
 }
 

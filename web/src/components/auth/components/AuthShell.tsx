@@ -114,3 +114,21 @@ export function AuthHeading({ children }: { children: ReactNode }) {
 export function AuthText({ children, className }: { children: ReactNode; className?: string }) {
   return <p className={cn('text-center text-sm text-secondaryText', className)}>{children}</p>;
 }
+
+/**
+ * The split page of every signed-out flow: the picture panel on the left (from large
+ * screens up) and the form column on the right.
+ */
+export function AuthPage({ panelImage, children }: { panelImage: string; children?: ReactNode }) {
+  return (
+    <AuthLayout>
+      <AuthLeftPanel>
+        <Illustration src={panelImage} />
+        <AuthHeading>Halvenrod</AuthHeading>
+      </AuthLeftPanel>
+      <AuthRightPanel>
+        <AuthFormContainer>{children}</AuthFormContainer>
+      </AuthRightPanel>
+    </AuthLayout>
+  );
+}

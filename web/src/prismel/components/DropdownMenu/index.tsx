@@ -13,6 +13,30 @@ const MenuVariantContext = createContext<MenuVariant>('default');
 
 const stop = (event: SyntheticEvent) => event.stopPropagation();
 
+type SurfaceHandlers = Pick<
+  ComponentPropsWithoutRef<typeof MenuPrimitive.Content>,
+  'onWheel' | 'onPointerMove' | 'onClick'
+>;
+
+// A scrollable board or a drag sensor under a menu must not see its wheel and pointer
+// moves, nor a clickable card behind it its clicks; the caller's own handlers still run.
+function isolated({ onWheel, onPointerMove, onClick }: SurfaceHandlers): SurfaceHandlers {
+  return {
+    onWheel: (event) => {
+      stop(event);
+      onWheel?.(event);
+    },
+    onPointerMove: (event) => {
+      stop(event);
+      onPointerMove?.(event);
+    },
+    onClick: (event) => {
+      stop(event);
+      onClick?.(event);
+    },
+  };
+}
+
 export const menuContentClasses = (variant: MenuVariant) =>
   cn(
     'z-dropdown min-w-[200px] rounded-lg p-1.5 shadow-popup overflow-y-auto scrollbar-on-hover',
@@ -94,19 +118,7 @@ const DropdownMenuContent = forwardRef<
           sideOffset={sideOffset}
           alignOffset={alignOffset}
           data-variant={variant}
-          // A scrollable board or a drag sensor under the menu must not see these.
-          onWheel={(event) => {
-            event.stopPropagation();
-            onWheel?.(event);
-          }}
-          onPointerMove={(event) => {
-            event.stopPropagation();
-            onPointerMove?.(event);
-          }}
-          onClick={(event) => {
-            stop(event);
-            onClick?.(event);
-          }}
+          {...isolated({ onWheel, onPointerMove, onClick })}
           className={cn(
             menuContentClasses(variant),
             'max-h-[550px]',
@@ -191,18 +203,7 @@ const DropdownMenuSubContent = forwardRef<
         sideOffset={sideOffset}
         alignOffset={alignOffset}
         data-variant={variant}
-        onWheel={(event) => {
-          event.stopPropagation();
-          onWheel?.(event);
-        }}
-        onPointerMove={(event) => {
-          event.stopPropagation();
-          onPointerMove?.(event);
-        }}
-        onClick={(event) => {
-          stop(event);
-          onClick?.(event);
-        }}
+        {...isolated({ onWheel, onPointerMove, onClick })}
         className={cn(
           menuContentClasses(variant),
           'max-h-[350px]',

@@ -34,7 +34,8 @@ export function SocialAuthButtons({
         disabled={disabled}
         onClick={onApple}
         startAdornment={
-          <Icon icon={hvMuApple} size="large" specificColor={dark ? '#ffffff' : '#000000'} />
+          // The brand mark is drawn black; on the dark surface it shows inverted.
+          <Icon icon={hvMuApple} size="large" className={dark ? 'invert' : undefined} />
         }
       >
         Apple

@@ -44,8 +44,9 @@ lint: build
 	git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format --dry-run --Werror
 	git ls-files 'shell/src/*.cpp' | xargs clang-tidy -p $(BUILD) --quiet
 
-bench: deps
+bench: web
 	shell/bench/run.sh
+	cd web && npm run --silent bench:kit && npm run --silent bench:startup-size && npm run --silent bench:cache
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD)

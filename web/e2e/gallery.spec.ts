@@ -7,6 +7,9 @@ import { SCREENSHOTS_DIR, expect, test } from './helpers/test';
 
 // The kit's gallery comes from the test-mode build that e2e/run.sh serves on a devserver
 // of its own; the production build in dist/ must not carry it.
+// Every component and icon on one long page: slow to lay out and to shoot on a busy machine.
+test.describe.configure({ timeout: 90_000 });
+
 const GALLERY_URL_VARIABLE = 'E2E_GALLERY_URL';
 function galleryUrl(): string {
   const url = process.env[GALLERY_URL_VARIABLE];
@@ -62,8 +65,6 @@ test('the theme toggle switches the tokens on the root element', async ({ page }
 
 for (const theme of ['light', 'dark'] as const) {
   test(`the gallery in ${theme}`, async ({ page, saveScreenshot }) => {
-    // A full-page shot of every component and icon, then a dozen window shots.
-    test.setTimeout(90_000);
     await openGallery(page, theme);
     await saveScreenshot(`gallery-${theme}`);
 

@@ -46,6 +46,8 @@ bool sodium_ready() {
 
 } // namespace
 
+// Printed as minisign prints it ("%" PRIX64: no leading zeros), so that the id in a
+// message matches the one in the key file's comment.
 std::string key_id_text(const KeyId& id) {
   static constexpr std::string_view kHex = "0123456789ABCDEF";
   std::string out;
@@ -53,7 +55,8 @@ std::string key_id_text(const KeyId& id) {
     out.push_back(kHex[id[i] >> 4U]);
     out.push_back(kHex[id[i] & 0x0FU]);
   }
-  return out;
+  const std::size_t first = out.find_first_not_of('0');
+  return first == std::string::npos ? "0" : out.substr(first);
 }
 
 Result<std::string> decode_base64(std::string_view text) {

@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/signing.hpp"
 
@@ -227,6 +230,19 @@ TEST(MinisignKey, MalformedKeysAreRefusedWithTheirReason) {
   const Result<PublicKey> setting = parse_public_key_base64("not base64!");
   ASSERT_FALSE(setting.ok());
   EXPECT_NE(setting.message().find("setting"), std::string::npos) << setting.message();
+}
+
+// Key ids are stored least significant byte first and printed as minisign prints them.
+TEST(Minisign, PrintsKeyIdsAsMinisignDoes) {
+  const std::vector<std::pair<KeyId, std::string>> cases = {
+      {{0xA3, 0xBE, 0xC6, 0x8B, 0x31, 0x78, 0x01, 0x01}, "10178318BC6BEA3"},
+      {{0xA3, 0xBE, 0xC6, 0x8B, 0x31, 0x78, 0x01, 0x11}, "110178318BC6BEA3"},
+      {{0xAB, 0, 0, 0, 0, 0, 0, 0}, "AB"},
+      {{0x0F, 0, 0, 0, 0, 0, 0, 0}, "F"},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, "0"},
+  };
+  for (const auto& [id, text] : cases)
+    EXPECT_EQ(key_id_text(id), text);
 }
 
 } // namespace

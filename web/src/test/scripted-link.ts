@@ -22,7 +22,7 @@ export interface ScriptedLinkOptions {
   delays?: Record<string, number>;
 }
 
-function complete(
+export function complete(
   set: SelectionSetNode,
   value: unknown,
   fragments: Map<string, FragmentDefinitionNode>,

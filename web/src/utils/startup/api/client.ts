@@ -1,4 +1,4 @@
-import { ApolloClient } from '@apollo/client';
+import { ApolloClient, gql } from '@apollo/client';
 import type { NormalizedCacheObject } from '@apollo/client';
 import type { GraphQLWsLink } from '@apollo/client/link/subscriptions';
 import { createCacheWithPersistence } from './cache';
@@ -13,6 +13,19 @@ export function reconnectRefetcher(refetch: () => void): () => void {
   };
 }
 
+declare global {
+  interface Window {
+    __HV_APOLLO__?: ApolloClient<NormalizedCacheObject>;
+    __HV_GQL__?: typeof gql;
+  }
+}
+
+// Test-mode builds only: lets end-to-end tests read the page's own cache.
+function exposeForEndToEndTests(client: ApolloClient<NormalizedCacheObject>): void {
+  window.__HV_APOLLO__ = client;
+  window.__HV_GQL__ = gql;
+}
+
 export async function createApiClient(): Promise<{
   client: ApolloClient<NormalizedCacheObject>;
   wsLink: GraphQLWsLink;
@@ -25,5 +38,6 @@ export async function createApiClient(): Promise<{
   const { enhancedLink, wsLink } = createApiLinks(onConnected);
   // The HTTP link already sends the cookies with every request.
   client = new ApolloClient({ link: enhancedLink, cache });
+  if (import.meta.env.MODE === 'test') exposeForEndToEndTests(client);
   return { client, wsLink };
 }

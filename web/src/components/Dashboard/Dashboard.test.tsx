@@ -13,6 +13,11 @@ const useInitializeUser = vi.fn<() => void>();
 vi.mock('../../hooks/users/use-initialize-user', () => ({
   useInitializeUser: () => useInitializeUser(),
 }));
+// The realtime hub that the layout mounts has tests of its own and needs the data client too.
+const useSubscriptions = vi.fn<() => void>();
+vi.mock('../../hooks/use-subscriptions', () => ({
+  useSubscriptions: () => useSubscriptions(),
+}));
 
 // The kit's toast shows only its variant's dot, so the requested icon is read from the request.
 const toastRequests: ToastParams[] = [];
@@ -66,6 +71,7 @@ const toasts = () =>
 
 beforeEach(() => {
   useInitializeUser.mockClear();
+  useSubscriptions.mockClear();
   toastRequests.length = 0;
   useDashboardStore.setState({
     modal: undefined,
@@ -77,10 +83,11 @@ beforeEach(() => {
 afterEach(cleanup);
 
 describe('Dashboard', () => {
-  it('starts the session, shows the route screen and then reports readiness once', async () => {
+  it('starts the session and the realtime hub, shows the route screen, then reports readiness once', async () => {
     const { onReady } = renderAt('/overview');
     await screen.findByRole('heading', { name: 'Home' }, LAZY);
     expect(useInitializeUser).toHaveBeenCalled();
+    expect(useSubscriptions).toHaveBeenCalled();
     expect(onReady).toHaveBeenCalledTimes(1);
     expect(document.querySelector('main')?.getAttribute('data-screen')).toBe('home');
   });

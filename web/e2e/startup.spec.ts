@@ -92,7 +92,7 @@ test.describe('route guards', () => {
     await signInAs(context, baseURL!);
     await page.goto('/signin?a=1');
     await expect(page).toHaveURL(/\/overview\?a=1$/);
-    await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+    await expectDashboard(page);
     await expect(page.getByTestId('hv-loading')).toHaveCount(0);
   });
 });
@@ -168,7 +168,7 @@ test.describe('chunk recovery', () => {
     // With the chunk back, "Try again" brings the dashboard.
     await page.unroute(chunk('Dashboard'));
     await panel.getByRole('button', { name: 'Try again' }).click();
-    await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+    await expectDashboard(page);
     expect(loads()).toBe(3);
     expect(await page.evaluate(() => sessionStorage.getItem('app-reload-attempted'))).toBeNull();
     expectOnly(pageErrors, [
@@ -178,6 +178,13 @@ test.describe('chunk recovery', () => {
     ]);
   });
 });
+
+/** The dashboard's main screen for the overview: the home screen. */
+async function expectDashboard(page: Page) {
+  const main = page.locator('main[data-page="Dashboard"]');
+  await expect(main).toHaveAttribute('data-screen', 'home');
+  await expect(main.getByRole('heading', { name: 'Home' })).toBeVisible();
+}
 
 async function saveErrorPanel(page: Page) {
   await page.screenshot({ path: 'e2e/artifacts/screenshots/error-panel.png', fullPage: true });

@@ -31,6 +31,10 @@ vi.mock('../auth/SignupUser', async () =>
 vi.mock('../auth/Redirect', async () =>
   (await import('./route-page.testkit')).namedPage('Redirect'),
 );
+// The dashboard needs the data client and the kit's providers; its own tests render it with them.
+vi.mock('../Dashboard/Dashboard', async () =>
+  (await import('./route-page.testkit')).namedReadyPage('Dashboard'),
+);
 
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
 const PHONE = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile';

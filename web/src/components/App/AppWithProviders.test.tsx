@@ -94,6 +94,8 @@ describe('AppWithProviders', () => {
       () => expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
       LAZY_PAGE,
     );
+    // The dashboard's effects, its readiness signal among them, run once the scheduler turns.
+    await flush();
     expect(fading()).toBe(true);
   });
 

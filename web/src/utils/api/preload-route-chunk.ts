@@ -1,20 +1,23 @@
+import type { ComponentType } from 'react';
 import { parseRoute } from './route-info';
 
 export type RouteScreen = 'chats' | 'tasks' | 'docs' | 'files' | 'meets' | 'profile' | 'home';
 
+/** A main screen's module, as the screen dispatch renders it. */
+export type ScreenModule = { default: ComponentType };
+
 /**
  * How each main screen's code is loaded. The screen dispatch imports the screens through the
- * same functions, so a preloaded chunk is the one it renders. Screens not built yet resolve at
- * once.
+ * same functions, so a preloaded chunk is the one it renders.
  */
-export const SCREEN_CHUNKS: Record<RouteScreen, () => Promise<unknown>> = {
-  chats: () => Promise.resolve(),
-  tasks: () => Promise.resolve(),
-  docs: () => Promise.resolve(),
-  files: () => Promise.resolve(),
-  meets: () => Promise.resolve(),
-  profile: () => Promise.resolve(),
-  home: () => Promise.resolve(),
+export const SCREEN_CHUNKS: Record<RouteScreen, () => Promise<ScreenModule>> = {
+  chats: () => import('../../components/Dashboard/Chat/FullChat'),
+  tasks: () => import('../../components/Dashboard/Mainscreen/Tasks'),
+  docs: () => import('../../components/Dashboard/Mainscreen/Docs'),
+  files: () => import('../../components/Dashboard/Mainscreen/Files'),
+  meets: () => import('../../components/Dashboard/Mainscreen/Meeting'),
+  profile: () => import('../../components/Dashboard/Mainscreen/Profile'),
+  home: () => import('../../components/Dashboard/Mainscreen/Home'),
 };
 
 const BY_CATEGORY: Record<string, RouteScreen> = {
@@ -25,11 +28,15 @@ const BY_CATEGORY: Record<string, RouteScreen> = {
   profile: 'profile',
 };
 
+/** The main screen for a path and the route's category: the full chat wins over any category. */
+export function screenFor(pathname: string, category: string | undefined): RouteScreen {
+  if (pathname.includes('/chats')) return 'chats';
+  return (category && Object.hasOwn(BY_CATEGORY, category) && BY_CATEGORY[category]) || 'home';
+}
+
 /** The main screen a dashboard path shows. */
 export function routeScreen(pathname: string): RouteScreen {
-  if (pathname.startsWith('/chats')) return 'chats';
-  const { category } = parseRoute(pathname);
-  return (category && BY_CATEGORY[category]) || 'home';
+  return screenFor(pathname, parseRoute(pathname).category);
 }
 
 /**

@@ -62,10 +62,6 @@ function cachedColumn(page: Page, project: string, state: string) {
 }
 
 test.describe('realtime between two members', () => {
-  // The e2e build's client talks to https://localhost:3000 instead of the e2e devserver, and
-  // the dashboard root does not mount the layout (and with it the hub) yet.
-  test.fixme(true, 'the e2e build does not reach the e2e devserver yet');
-
   let contexts: BrowserContext[] = [];
   test.afterEach(async () => {
     await Promise.all(contexts.map((context) => context.close()));

@@ -277,7 +277,7 @@ describe('sign-out', () => {
     expect(load).toHaveBeenCalledWith('https://halvenrod.com');
 
     load.mockClear();
-    server.stop();
+    await server.stop();
     try {
       await expect(act(() => result.current())).rejects.toBeTruthy();
       expect(load).not.toHaveBeenCalled();

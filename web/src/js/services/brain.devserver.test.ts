@@ -35,9 +35,7 @@ beforeAll(async () => {
     .join('; ');
 }, 30_000);
 
-afterAll(() => {
-  server?.stop();
-});
+afterAll(() => server?.stop());
 
 function client(withCookie: boolean) {
   const redirects: string[] = [];

@@ -12,7 +12,8 @@ export interface LoopbackDevserver {
   origin: string;
   /** ws address of the subscriptions, on the same host. */
   wsUrl: string;
-  stop: () => void;
+  /** Resolves once the process has exited, so that nothing answers after it. */
+  stop: () => Promise<void>;
 }
 
 export function startDevserver(): Promise<LoopbackDevserver> {
@@ -43,9 +44,12 @@ export function startDevserver(): Promise<LoopbackDevserver> {
       resolve({
         origin,
         wsUrl: origin.replace(/^http/, 'ws'),
-        stop: () => {
-          child.kill('SIGTERM');
-        },
+        stop: () =>
+          new Promise<void>((stopped) => {
+            if (child.exitCode !== null || child.signalCode !== null) return stopped();
+            child.once('exit', () => stopped());
+            child.kill('SIGTERM');
+          }),
       });
     });
     child.on('exit', (code) => reject(new Error(`devserver exited with ${String(code)}`)));

@@ -189,9 +189,7 @@ beforeAll(async () => {
   server = await startDevserver();
 }, 30_000);
 
-afterAll(() => {
-  server.stop();
-});
+afterAll(() => server.stop());
 
 beforeEach(() => {
   vi.stubEnv('VITE_API_ORIGIN', server.origin);

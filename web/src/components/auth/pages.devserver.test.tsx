@@ -13,8 +13,12 @@ import {
 import { pageNavigation } from '../../utils/helpers/page-navigation';
 import { buildConfig } from '../../utils/startup/config';
 import { SHOW_TOAST_EVENT, type ToastParams } from '../../prismel/utils/toast';
-import { type LoopbackDevserver, startDevserver } from '../../utils/startup/api/devserver.testkit';
-import { clearSessionCookies, control, devserverClient, renderPage } from './auth.testkit';
+import {
+  type LoopbackDevserver,
+  clearSessionCookies,
+  startDevserver,
+} from '../../utils/startup/api/devserver.testkit';
+import { control, devserverClient, renderPage } from './auth.testkit';
 import {
   ForgotPassword,
   Signin,

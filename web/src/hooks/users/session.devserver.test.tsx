@@ -15,15 +15,15 @@ import {
 } from 'vitest';
 import { LOGIN } from '../../js/queries';
 import { useDashboardStore } from '../../components/stores/use-dashboard-store';
-import {
-  browserFetch,
-  clearSessionCookies,
-  control,
-  devserverClient,
-} from '../../components/auth/auth.testkit';
+import { control, devserverClient } from '../../components/auth/auth.testkit';
 import { pageNavigation } from '../../utils/helpers/page-navigation';
 import { CACHE_SNAPSHOT_KEY } from '../../utils/startup/api/cache';
-import { type LoopbackDevserver, startDevserver } from '../../utils/startup/api/devserver.testkit';
+import {
+  type LoopbackDevserver,
+  browserFetch,
+  clearSessionCookies,
+  startDevserver,
+} from '../../utils/startup/api/devserver.testkit';
 import { resetInitializeUserMemory, sessionHost, useInitializeUser } from './use-initialize-user';
 import { useSignOut } from './use-sign-out';
 import { useUserAuth } from './use-user-auth';

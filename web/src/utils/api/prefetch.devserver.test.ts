@@ -2,7 +2,12 @@ import type { ApolloClient, NormalizedCacheObject } from '@apollo/client';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { WebSocket as NodeWebSocket } from 'ws';
 import { GET_TASKS } from '../../js/queries';
-import { type LoopbackDevserver, startDevserver } from '../startup/api/devserver.testkit';
+import {
+  type LoopbackDevserver,
+  browserFetch,
+  clearSessionCookies,
+  startDevserver,
+} from '../startup/api/devserver.testkit';
 import { calculateUnreadCounts } from '../helpers/calculate-unread-counts';
 import { createUnreadRecounter } from '../helpers/unread-recounter';
 import { STAGE_DELAYS_MS, prefetchInitialData } from './prefetch-initial-data';
@@ -12,25 +17,6 @@ import { STAGE_DELAYS_MS, prefetchInitialData } from './prefetch-initial-data';
 
 let server: LoopbackDevserver;
 const realFetch = globalThis.fetch;
-const httpOnly = new Map<string, string>();
-
-async function browserFetch(input: RequestInfo | URL, init: RequestInit = {}): Promise<Response> {
-  const url = input instanceof Request ? input.url : input.toString();
-  const headers = new Headers(init.headers);
-  if (url.startsWith(server.origin)) {
-    const jar = [document.cookie, ...[...httpOnly].map(([k, v]) => `${k}=${v}`)];
-    headers.set('cookie', jar.filter(Boolean).join('; '));
-  }
-  const response = await realFetch(input, { ...init, headers });
-  for (const line of response.headers.getSetCookie()) {
-    const pair = line.split(';')[0]!;
-    const eq = pair.indexOf('=');
-    if (/;\s*HttpOnly/i.test(line)) httpOnly.set(pair.slice(0, eq), pair.slice(eq + 1));
-    else document.cookie = line;
-  }
-  return response;
-}
-
 async function control(path: string, body: unknown): Promise<void> {
   const response = await realFetch(new URL(path, server.origin), {
     method: 'POST',
@@ -41,7 +27,7 @@ async function control(path: string, body: unknown): Promise<void> {
 }
 
 async function signIn(email: string): Promise<string> {
-  const response = await browserFetch(server.origin, {
+  const response = await browserFetch(server)(server.origin, {
     method: 'POST',
     headers: { 'content-type': 'application/json' },
     body: JSON.stringify({
@@ -89,8 +75,7 @@ afterEach(() => {
     client.stop();
     client = null;
   }
-  for (const name of ['user', 'ws-access-token']) document.cookie = `${name}=; Max-Age=0; Path=/`;
-  httpOnly.clear();
+  clearSessionCookies();
   vi.unstubAllEnvs();
   vi.unstubAllGlobals();
 });
@@ -99,7 +84,7 @@ describe('prefetchInitialData against the devserver', () => {
   it("fills home's own list before the first paint, and the unread indicator shows the real count once the last list arrives", async () => {
     vi.stubEnv('VITE_API_ORIGIN', server.origin);
     vi.stubEnv('VITE_SUBSCRIPTION_URL', server.wsUrl);
-    vi.stubGlobal('fetch', browserFetch);
+    vi.stubGlobal('fetch', browserFetch(server));
     vi.stubGlobal('WebSocket', NodeWebSocket);
     vi.spyOn(console, 'debug').mockImplementation(() => {});
     // Before Ben opens the app, Ada writes in the shared space and mentions him.

@@ -55,3 +55,43 @@ export function startDevserver(): Promise<LoopbackDevserver> {
     child.on('exit', (code) => reject(new Error(`devserver exited with ${String(code)}`)));
   });
 }
+
+// The page's cookie jar for a loopback devserver, kept as a browser keeps it: script-readable
+// cookies in document.cookie, HttpOnly ones in a side table. Taken when the kit loads, before
+// any test puts a page fetch in the global's place.
+const realFetch = globalThis.fetch;
+const httpOnlyCookies = new Map<string, string>();
+
+/** Signs the page out of the jar: both session cookies and the HttpOnly side table. */
+export function clearSessionCookies(): void {
+  for (const name of ['user', 'ws-access-token']) document.cookie = `${name}=; Max-Age=0; Path=/`;
+  httpOnlyCookies.clear();
+}
+
+/**
+ * The page's fetch against `server`: paths resolve against its origin, requests to it carry
+ * the jar's cookies, and the cookies it sets are kept (an expired one removed).
+ */
+export function browserFetch(server: LoopbackDevserver): typeof fetch {
+  return async (input, init = {}) => {
+    const raw = input instanceof Request ? input.url : input.toString();
+    const url = new URL(raw, server.origin);
+    const headers = new Headers(init.headers);
+    if (url.origin === new URL(server.origin).origin) {
+      const cookies = [document.cookie, ...[...httpOnlyCookies].map(([k, v]) => `${k}=${v}`)];
+      headers.set('cookie', cookies.filter(Boolean).join('; '));
+    }
+    const response = await realFetch(raw.startsWith('/') ? url : input, { ...init, headers });
+    for (const line of response.headers.getSetCookie()) {
+      if (!/;\s*HttpOnly/i.test(line)) {
+        document.cookie = line;
+        continue;
+      }
+      const pair = line.split(';')[0]!;
+      const eq = pair.indexOf('=');
+      if (/;\s*Max-Age=0/i.test(line)) httpOnlyCookies.delete(pair.slice(0, eq));
+      else httpOnlyCookies.set(pair.slice(0, eq), pair.slice(eq + 1));
+    }
+    return response;
+  };
+}

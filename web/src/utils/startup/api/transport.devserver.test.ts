@@ -3,7 +3,12 @@ import type { ApolloClient, NormalizedCacheObject, ObservableSubscription } from
 import type { GraphQLWsLink } from '@apollo/client/link/subscriptions';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { WebSocket as NodeWebSocket } from 'ws';
-import { type LoopbackDevserver, startDevserver } from './devserver.testkit';
+import {
+  type LoopbackDevserver,
+  browserFetch,
+  clearSessionCookies,
+  startDevserver,
+} from './devserver.testkit';
 
 // The page's GraphQL client against a real devserver on loopback: real HTTP, real
 // websockets, the service's token rotation. The page is jsdom's: its cookie jar holds the
@@ -50,35 +55,6 @@ type Received =
 
 let server: LoopbackDevserver;
 const realFetch = globalThis.fetch;
-const httpOnlyCookies = new Map<string, string>();
-
-/** The browser's fetch: sends the page's cookies to the service and keeps what it sets. */
-async function browserFetch(input: RequestInfo | URL, init: RequestInit = {}): Promise<Response> {
-  const url = input instanceof Request ? input.url : input.toString();
-  const headers = new Headers(init.headers);
-  if (url.startsWith(server.origin)) {
-    const cookies = [document.cookie, ...[...httpOnlyCookies].map(([k, v]) => `${k}=${v}`)];
-    headers.set('cookie', cookies.filter(Boolean).join('; '));
-  }
-  const response = await realFetch(input, { ...init, headers });
-  for (const line of response.headers.getSetCookie()) {
-    if (!/;\s*HttpOnly/i.test(line)) {
-      document.cookie = line;
-      continue;
-    }
-    const pair = line.split(';')[0]!;
-    const eq = pair.indexOf('=');
-    if (/;\s*Max-Age=0/i.test(line)) httpOnlyCookies.delete(pair.slice(0, eq));
-    else httpOnlyCookies.set(pair.slice(0, eq), pair.slice(eq + 1));
-  }
-  return response;
-}
-
-function clearCookies(): void {
-  for (const name of ['user', 'ws-access-token']) document.cookie = `${name}=; Max-Age=0; Path=/`;
-  httpOnlyCookies.clear();
-}
-
 async function control(path: string, body?: unknown): Promise<unknown> {
   const response = await realFetch(new URL(path, server.origin), {
     method: body === undefined ? 'GET' : 'POST',
@@ -128,7 +104,7 @@ let page: Page | null = null;
 
 /** Signs Ada in, builds the page's client, watches two queries and subscribes to tasks. */
 async function openPage(): Promise<Page> {
-  const login = await browserFetch(server.origin, {
+  const login = await browserFetch(server)(server.origin, {
     method: 'POST',
     headers: { 'content-type': 'application/json' },
     body: JSON.stringify({
@@ -194,7 +170,7 @@ afterAll(() => server.stop());
 beforeEach(() => {
   vi.stubEnv('VITE_API_ORIGIN', server.origin);
   vi.stubEnv('VITE_SUBSCRIPTION_URL', server.wsUrl);
-  vi.stubGlobal('fetch', browserFetch);
+  vi.stubGlobal('fetch', browserFetch(server));
   vi.stubGlobal('WebSocket', NodeWebSocket);
 });
 
@@ -206,7 +182,7 @@ afterEach(async () => {
     page.client.stop();
     page = null;
   }
-  clearCookies();
+  clearSessionCookies();
   vi.unstubAllEnvs();
   vi.unstubAllGlobals();
 });

@@ -4,7 +4,7 @@ import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import { validateEmail } from '../../../utils/helpers/validate-email';
-import { AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
+import { AuthForm, AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
 import { useEnterKey } from '../use-enter-key';
 
 export function ForgotPassword() {
@@ -48,11 +48,7 @@ export function ForgotPassword() {
           <Illustration src="/images/complex/PasswordRecovery.svg" className="max-h-40 lg:hidden" />
           <AuthHeading>Reset Password</AuthHeading>
           <AuthText>Enter the email address associated with your account.</AuthText>
-          <form
-            className="flex w-full flex-col gap-1"
-            noValidate
-            onSubmit={(event) => event.preventDefault()}
-          >
+          <AuthForm>
             <FullInput
               type="email"
               name="email"
@@ -78,7 +74,7 @@ export function ForgotPassword() {
             >
               Send Reset Link
             </Button>
-          </form>
+          </AuthForm>
           <Button variant="ghost" version="squared" width="full" onClick={() => void navigate('/')}>
             Back to Sign In
           </Button>

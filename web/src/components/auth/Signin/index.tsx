@@ -4,6 +4,7 @@ import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import {
+  AuthForm,
   AuthDivider,
   AuthPage,
   AuthHeading,
@@ -28,11 +29,7 @@ export function Signin() {
     <AuthPage panelImage="/images/basichv/Petals.png">
       <Illustration src="/images/basichv/Petals.png" className="max-h-24 lg:hidden" />
       <AuthHeading>Sign in to your account</AuthHeading>
-      <form
-        className="flex w-full flex-col gap-1"
-        noValidate
-        onSubmit={(event) => event.preventDefault()}
-      >
+      <AuthForm>
         <FullInput
           type="email"
           name="email"
@@ -78,7 +75,7 @@ export function Signin() {
         >
           Sign In
         </Button>
-      </form>
+      </AuthForm>
       <AuthDivider text="Or sign in with" />
       <SocialAuthButtons
         onGoogle={handleGoogleSignIn}

@@ -10,6 +10,7 @@ import { useParams } from '../../../hooks/use-params';
 import { getCookie } from '../../../utils/helpers/get-cookie';
 import { trackReditus } from '../../../hooks/analytics/use-analytics';
 import {
+  AuthForm,
   AuthDivider,
   AuthFormContainer,
   AuthHeading,
@@ -103,11 +104,7 @@ export function SignupInvite() {
       <AuthRightPanel>
         <AuthFormContainer>
           <AuthHeading>Sign in to join {name}</AuthHeading>
-          <form
-            className="flex w-full flex-col gap-1"
-            noValidate
-            onSubmit={(event) => event.preventDefault()}
-          >
+          <AuthForm>
             <FullInput
               type="email"
               name="email"
@@ -145,7 +142,7 @@ export function SignupInvite() {
             >
               Enter Halvenrod
             </Button>
-          </form>
+          </AuthForm>
           <AuthDivider />
           <Button
             variant="secondary"

@@ -9,6 +9,7 @@ import { useParams } from '../../../hooks/use-params';
 import { trackReditus } from '../../../hooks/analytics/use-analytics';
 import { capitaliseWords } from '../auth-helpers';
 import {
+  AuthForm,
   AuthDivider,
   AuthPage,
   AuthHeading,
@@ -61,11 +62,7 @@ export function SignupUser() {
     <AuthPage panelImage="/images/basichv/Petals.png">
       <Illustration src="/images/basichv/Petals.png" className="max-h-24 lg:hidden" />
       <AuthHeading>Create a new account</AuthHeading>
-      <form
-        className="flex w-full flex-col gap-1"
-        noValidate
-        onSubmit={(event) => event.preventDefault()}
-      >
+      <AuthForm>
         <FullInput
           type="email"
           name="email"
@@ -125,7 +122,7 @@ export function SignupUser() {
         >
           Register New Account
         </Button>
-      </form>
+      </AuthForm>
       <AuthDivider text="Or sign up with" />
       <SocialAuthButtons
         onGoogle={handleGoogleSignIn}

@@ -3,7 +3,7 @@ import { useNavigate, useSearchParams } from 'react-router';
 import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
-import { AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
+import { AuthForm, AuthPage, AuthHeading, AuthText, Illustration } from '../components/AuthShell';
 import { useEnterKey } from '../use-enter-key';
 
 export function UpdatePassword() {
@@ -47,11 +47,7 @@ export function UpdatePassword() {
         <>
           <AuthHeading>Set New Password</AuthHeading>
           <AuthText>Please enter your new password twice to confirm.</AuthText>
-          <form
-            className="flex w-full flex-col gap-1"
-            noValidate
-            onSubmit={(event) => event.preventDefault()}
-          >
+          <AuthForm>
             <FullInput
               type="password"
               name="password"
@@ -94,7 +90,7 @@ export function UpdatePassword() {
             >
               Update Password
             </Button>
-          </form>
+          </AuthForm>
           <Button variant="ghost" version="squared" width="full" onClick={() => void navigate('/')}>
             Back to Sign In
           </Button>

@@ -66,6 +66,19 @@ export function AuthFormContainer({
   );
 }
 
+/** The fields of a flow: their own buttons submit it, so the browser never posts the form. */
+export function AuthForm({ children }: { children?: ReactNode }) {
+  return (
+    <form
+      className="flex w-full flex-col gap-1"
+      noValidate
+      onSubmit={(event) => event.preventDefault()}
+    >
+      {children}
+    </form>
+  );
+}
+
 export function AuthDivider({ text = 'Or' }: { text?: string }) {
   return (
     <div className="my-2 flex w-full items-center gap-3" role="separator">

@@ -1,10 +1,10 @@
 import type { Page } from '@playwright/test';
 import { buildAuthPage, serveAuthPage } from './helpers/auth-page';
+import { DEMO_PASSWORD as PASSWORD } from './helpers/session';
 import { expect, test } from './helpers/test';
 
-// The sign-in pages in chromium against the devserver, on a mount of their own until the
-// application's route table serves them.
-const PASSWORD = 'halvenrod-demo';
+// The sign-in pages in chromium against the devserver, on a mount of their own whose
+// stand-in dashboard can sign out (the application's dashboard has no user menu yet).
 let dir = '';
 
 test.beforeAll(async () => {

@@ -1,5 +1,6 @@
 import { fail } from "./context.js";
-import type { ChatRef, Privat, Project, Store, Tag, Task, Team, User } from "./store.js";
+import type { ChatRef, Privat, Project, Tag, Task, Team, User } from "./model.js";
+import type { Store } from "./store.js";
 
 export const WRONG_PROJECT = "Wrong Project";
 export const WRONG_TASK = "Wrong Task";

@@ -1,5 +1,5 @@
 import type { ServerResponse } from "node:http";
-import type { User } from "./store.js";
+import type { User } from "./model.js";
 
 export interface BrainRequest {
   message: string;

@@ -1,7 +1,8 @@
 import { GraphQLError } from "graphql";
 import type { EventHub } from "./events.js";
 import type { Session, Sessions } from "./sessions.js";
-import type { Store, User } from "./store.js";
+import type { User } from "./model.js";
+import type { Store } from "./store.js";
 
 export interface Services {
   store: Store;

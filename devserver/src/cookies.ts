@@ -1,5 +1,5 @@
 import type { Ctx } from "./context.js";
-import type { User } from "./store.js";
+import type { User } from "./model.js";
 
 export const ACCESS_COOKIE = "ws-access-token";
 export const USER_COOKIE = "user";

@@ -1,7 +1,8 @@
 import { GraphQLError } from "graphql";
 import { canSeeChat, isTeamMember } from "./access.js";
 import type { Ctx, Services } from "./context.js";
-import { type ChatRef, type User, userByEmail } from "./store.js";
+import type { ChatRef, User } from "./model.js";
+import { userByEmail } from "./store.js";
 import { publishPrivat, notify, sendMessage } from "./resolvers/chats.js";
 import { publishTeam, publishUser } from "./resolvers/accounts.js";
 import { publishProject } from "./resolvers/spaces.js";

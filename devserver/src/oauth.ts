@@ -1,7 +1,8 @@
 import type { IncomingMessage, ServerResponse } from "node:http";
 import type { Ctx, Services } from "./context.js";
 import { parseCookies, signIn } from "./cookies.js";
-import { addProject, makeTeam, makeUser, type User, userByEmail } from "./store.js";
+import type { User } from "./model.js";
+import { addProject, makeTeam, makeUser, userByEmail } from "./store.js";
 
 // Stand-in for the Google and Apple sign-in: no provider is asked; each provider has one
 // fixed development identity, created with its own workspace on first use.

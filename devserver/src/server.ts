@@ -14,7 +14,8 @@ import { buildServiceSchema } from "./schema.js";
 import { oauthStart, type OAuthProvider } from "./oauth.js";
 import { Sessions, TOKEN_EXPIRED } from "./sessions.js";
 import { serveStatic } from "./static.js";
-import { emptyStore, seedDemo, userByEmail } from "./store.js";
+import { seedDemo } from "./seed.js";
+import { emptyStore, userByEmail } from "./store.js";
 import { injectEvent } from "./inject.js";
 
 export interface Options {

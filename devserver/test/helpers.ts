@@ -1,6 +1,6 @@
 import { createClient, type Client } from "graphql-ws";
 import WebSocket from "ws";
-import { DEMO_PASSWORD } from "../src/store.js";
+import { DEMO_PASSWORD } from "../src/seed.js";
 import { type DevServer, type Options, startDevServer } from "../src/server.js";
 
 export const ADA = "ada@demo.halvenrod.test";

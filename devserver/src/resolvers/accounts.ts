@@ -2,7 +2,9 @@ import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from "../acce
 import { type Ctx, fail, requireViewer } from "../context.js";
 import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "../cookies.js";
 import { INVALID_REFRESH_TOKEN } from "../sessions.js";
-import { addProject, makeTeam, newId, now, type Setting, type Team, type User, userByEmail, verifyPassword } from "../store.js";
+import type { Setting, Team, User } from "../model.js";
+import { verifyPassword } from "../passwords.js";
+import { addProject, makeTeam, newId, now, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
 import { publishProject } from "./spaces.js";
 

@@ -1,17 +1,8 @@
 import { canSeeChat, canSeePrivat, CLIENT_ID, currentTeam, ID_TAKEN, isTeamMember, projectFor, taskFor } from "../access.js";
 import { type Ctx, fail, requireViewer } from "../context.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
-import {
-  type ChatRef,
-  type Message,
-  type MessageEntity,
-  newId,
-  type Notification,
-  now,
-  type Privat,
-  type Store,
-  type User,
-} from "../store.js";
+import type { ChatRef, Message, MessageEntity, Notification, Privat, User } from "../model.js";
+import { newId, now, type Store } from "../store.js";
 import type { Resolvers } from "./types.js";
 
 type Args = Record<string, unknown>;

@@ -1,6 +1,7 @@
 import { taskFor } from "../access.js";
 import { fail, requireViewer } from "../context.js";
-import { type GithubLink, newId, now, type Task } from "../store.js";
+import type { GithubLink, Task } from "../model.js";
+import { newId, now } from "../store.js";
 import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";
 

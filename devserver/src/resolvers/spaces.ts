@@ -1,6 +1,7 @@
 import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.js";
 import { type Ctx, fail, requireViewer } from "../context.js";
-import { addProject, makeUser, newId, now, type Project, type StateProject, statesOf, type Store, type User } from "../store.js";
+import type { Project, StateProject, User } from "../model.js";
+import { addProject, makeUser, newId, now, statesOf, type Store } from "../store.js";
 import type { Resolvers } from "./types.js";
 import { unreadOf } from "./chats.js";
 import { publishTask } from "./tasks.js";

@@ -1,6 +1,7 @@
 import { canSeeProject, projectFor, tagFor, WRONG_TASK } from "../access.js";
 import { fail, requireViewer } from "../context.js";
-import { newId, now, type Project, type Store, type Tag } from "../store.js";
+import type { Project, Tag } from "../model.js";
+import { newId, now, type Store } from "../store.js";
 import { publishProject } from "./spaces.js";
 import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";

@@ -15,7 +15,8 @@ import {
 } from "../access.js";
 import { type Ctx, fail, requireViewer } from "../context.js";
 import { dueBucket } from "../due.js";
-import { addTask, type Length, now, type Project, statesOf, type Store, type Tag, type Task, type User } from "../store.js";
+import type { Length, Project, Tag, Task, User } from "../model.js";
+import { addTask, now, statesOf, type Store } from "../store.js";
 import type { Resolvers } from "./types.js";
 import { unreadOf } from "./chats.js";
 

@@ -1,6 +1,7 @@
 import { canSeeProject, canSeeTask, CLIENT_ID, currentTeam, ID_TAKEN, projectFor, tagFor, taskFor } from "../access.js";
 import { fail, requireViewer } from "../context.js";
-import { addTask, newId, now, type Store, type Task, type Template, type TrackingTime, type User } from "../store.js";
+import type { Task, Template, TrackingTime, User } from "../model.js";
+import { addTask, newId, now, type Store } from "../store.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
 import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";

@@ -3,10 +3,8 @@ import { canSeeChat, isTeamMember } from "./access.js";
 import type { Ctx, Services } from "./context.js";
 import type { ChatRef, User } from "./model.js";
 import { userByEmail } from "./store.js";
-import { publishPrivat, notify, sendMessage } from "./resolvers/chats.js";
-import { publishTeam, publishUser } from "./resolvers/accounts.js";
-import { publishProject } from "./resolvers/spaces.js";
-import { publishTask } from "./resolvers/tasks.js";
+import { notify, sendMessage } from "./resolvers/chats.js";
+import { publishPrivat, publishProject, publishTask, publishTeam, publishUser } from "./publish.js";
 
 type Outcome = { published: true; id: string } | { status: number; error: string };
 

@@ -1,43 +1,18 @@
 import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from "../access.js";
-import { type Ctx, fail, requireViewer } from "../context.js";
+import { fail, requireViewer } from "../context.js";
 import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "../cookies.js";
 import { INVALID_REFRESH_TOKEN } from "../sessions.js";
 import type { Setting, Team, User } from "../model.js";
 import { verifyPassword } from "../passwords.js";
 import { addProject, makeTeam, newId, now, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
-import { publishProject } from "./spaces.js";
+import { publishProject, publishTeam, publishUser } from "../publish.js";
 
 type Args = Record<string, unknown>;
 
 const WRONG_CREDENTIALS = "Wrong email or password";
 const NO_SUCH_USER = "No such user found";
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
-
-// A member hears of a team while it is their current one, so that a change to another of
-// their teams does not pull their pages over to it; a switch made on one device reaches
-// the user's other sessions because the team is current by then. Invited addresses and
-// members just removed hear of it too, so their lists can follow.
-export function publishTeam(ctx: Ctx, team: Team, formerMembers: string[] = []): void {
-  const { store } = ctx.services;
-  ctx.services.events.publish({
-    field: "subTeam",
-    payload: team,
-    originSessionId: ctx.session?.id ?? null,
-    canSee: (userId) =>
-      (team.userIds.includes(userId) && store.users.get(userId)?.teamId === team.id) || team.invitedIds.includes(userId) || formerMembers.includes(userId),
-  });
-}
-
-export function publishUser(ctx: Ctx, user: User): void {
-  const { store } = ctx.services;
-  ctx.services.events.publish({
-    field: "subUser",
-    payload: user,
-    originSessionId: ctx.session?.id ?? null,
-    canSee: (userId) => [...store.teams.values()].some((t) => t.userIds.includes(userId) && t.userIds.includes(user.id)),
-  });
-}
 
 export const accountResolvers: Resolvers = {
   Mutation: {

@@ -4,6 +4,7 @@ import { NOT_AVAILABLE_TEXT } from "../texts.js";
 import type { ChatRef, Message, MessageEntity, Notification, Privat, User } from "../model.js";
 import { newId, now, type Store } from "../store.js";
 import type { Resolvers } from "./types.js";
+import { publishPrivat } from "../publish.js";
 
 type Args = Record<string, unknown>;
 
@@ -44,16 +45,6 @@ export function chatFor(store: Store, args: Args, user: User): ChatRef {
   else if (kind === "task") taskFor(store, id, user);
   else if (!canSeePrivat(store, store.privats.get(id), user.id)) fail(WRONG_PRIVAT);
   return { kind, id };
-}
-
-export function publishPrivat(ctx: Ctx, privat: Privat): void {
-  const { store } = ctx.services;
-  ctx.services.events.publish({
-    field: "subPrivat",
-    payload: privat,
-    originSessionId: ctx.session?.id ?? null,
-    canSee: (userId) => canSeePrivat(store, privat, userId),
-  });
 }
 
 function entitiesOf(value: unknown): MessageEntity[] {

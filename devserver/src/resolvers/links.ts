@@ -2,8 +2,8 @@ import { taskFor } from "../access.js";
 import { fail, requireViewer } from "../context.js";
 import type { GithubLink, Task } from "../model.js";
 import { newId, now } from "../store.js";
-import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";
+import { publishTask } from "../publish.js";
 
 type Args = Record<string, unknown>;
 

@@ -7,8 +7,7 @@ import type { MailSecret, Team, User } from "../model.js";
 import { hashPassword } from "../passwords.js";
 import { addProject, makeTeam, makeUser, now, type Store, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
-import { publishTeam, publishUser } from "./accounts.js";
-import { publishProject } from "./spaces.js";
+import { publishProject, publishTeam, publishUser } from "../publish.js";
 
 type Args = Record<string, unknown>;
 

@@ -1,23 +1,12 @@
 import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.js";
-import { type Ctx, fail, requireViewer } from "../context.js";
+import { fail, requireViewer } from "../context.js";
 import type { Project, StateProject, User } from "../model.js";
 import { addProject, makeUser, newId, now, statesOf, type Store } from "../store.js";
 import type { Resolvers } from "./types.js";
 import { unreadOf } from "./chats.js";
-import { publishTask } from "./tasks.js";
+import { publishProject, publishTask } from "../publish.js";
 
 type Args = Record<string, unknown>;
-
-export function publishProject(ctx: Ctx, project: Project, formerMembers: string[] = []): void {
-  const { store } = ctx.services;
-  ctx.services.events.publish({
-    field: "subProject",
-    payload: project,
-    originSessionId: ctx.session?.id ?? null,
-    // Members who were just removed hear of it once, so their client can drop the space.
-    canSee: (userId) => (project.deletedAt ? project.userIds.includes(userId) : canSeeProject(store, project, userId)) || formerMembers.includes(userId),
-  });
-}
 
 // Members by id must already belong to the team; members by e-mail join the team as
 // invited addresses until they sign up.

@@ -2,9 +2,8 @@ import { canSeeProject, projectFor, tagFor, WRONG_TASK } from "../access.js";
 import { fail, requireViewer } from "../context.js";
 import type { Project, Tag } from "../model.js";
 import { newId, now, type Store } from "../store.js";
-import { publishProject } from "./spaces.js";
-import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";
+import { publishProject, publishTask } from "../publish.js";
 
 type Args = Record<string, unknown>;
 

@@ -2,7 +2,6 @@ import {
   canSeeProject,
   CLIENT_ID,
   ID_TAKEN,
-  isTeamMember,
   personalProject,
   projectFor,
   tagFor,
@@ -13,33 +12,19 @@ import {
   WRONG_TAG,
   WRONG_TASK,
 } from "../access.js";
-import { type Ctx, fail, requireViewer } from "../context.js";
+import { fail, requireViewer } from "../context.js";
 import { dueBucket } from "../due.js";
 import type { Length, Project, Tag, Task, User } from "../model.js";
 import { addTask, now, statesOf, type Store } from "../store.js";
 import type { Resolvers } from "./types.js";
 import { unreadOf } from "./chats.js";
+import { publishTask } from "../publish.js";
 
 type Args = Record<string, unknown>;
 
 export const PAGE_SIZE = 20;
 export const COLUMN_PAGE_SIZE = 10;
 const MAX_PAGE = 200;
-
-export function publishTask(ctx: Ctx, task: Task, formerMembers: string[] = []): void {
-  const { store } = ctx.services;
-  const project = store.projects.get(task.projectId);
-  const team = project && store.teams.get(project.teamId);
-  ctx.services.events.publish({
-    field: "subTask",
-    payload: task,
-    originSessionId: ctx.session?.id ?? null,
-    // Deleted tasks are still announced to the space's members, so that their
-    // clients take them out of every list.
-    canSee: (userId) =>
-      (!!project && !project.deletedAt && project.userIds.includes(userId) && isTeamMember(team, userId)) || formerMembers.includes(userId),
-  });
-}
 
 function sameSet(a: string[], b: string[]): boolean {
   const sb = new Set(b);

@@ -3,8 +3,8 @@ import { fail, requireViewer } from "../context.js";
 import type { Task, Template, TrackingTime, User } from "../model.js";
 import { addTask, newId, now, type Store } from "../store.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
-import { publishTask } from "./tasks.js";
 import type { Resolvers } from "./types.js";
+import { publishTask } from "../publish.js";
 
 type Args = Record<string, unknown>;
 

@@ -1,6 +1,6 @@
 import { GraphQLError } from "graphql";
 import type { EventHub } from "./events.js";
-import type { Session, Sessions } from "./sessions.js";
+import { type Session, type Sessions, TOKEN_EXPIRED } from "./sessions.js";
 import type { User } from "./model.js";
 import type { Store } from "./store.js";
 
@@ -33,4 +33,12 @@ export function fail(message: string): never {
 export function requireViewer(ctx: Ctx): User {
   if (!ctx.viewer) fail(ctx.authError);
   return ctx.viewer;
+}
+
+// Who a token belongs to, or the sign-in text that says why nobody.
+export function identify(services: Services, token: string | undefined): Pick<Ctx, "session" | "viewer" | "authError"> {
+  const verified = services.sessions.verify(token);
+  if (!verified.ok) return { session: null, viewer: null, authError: verified.message };
+  const viewer = services.store.users.get(verified.session.userId) ?? null;
+  return { session: viewer ? verified.session : null, viewer, authError: viewer ? "" : TOKEN_EXPIRED };
 }

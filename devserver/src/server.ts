@@ -2,7 +2,7 @@ import { existsSync } from "node:fs";
 import { createServer as createHttpServer, type IncomingMessage, type Server, type ServerResponse } from "node:http";
 import { createServer as createHttpsServer } from "node:https";
 import type { AddressInfo } from "node:net";
-import { execute, getOperationAST, parse, validate } from "graphql";
+import { execute, getOperationAST } from "graphql";
 import { parseBrainBody, pickScript, streamBrain } from "./brain.js";
 import { ensureCertificate } from "./cert.js";
 import { type CookieJar, type Ctx, identify, type Services } from "./context.js";
@@ -10,6 +10,7 @@ import { testControl, TestControls } from "./controls.js";
 import { ACCESS_COOKIE, parseCookies } from "./cookies.js";
 import { EventHub } from "./events.js";
 import { json, readBody } from "./http.js";
+import { prepare } from "./limits.js";
 import { buildServiceSchema } from "./schema.js";
 import { oauthStart, type OAuthProvider } from "./oauth.js";
 import { seedDemo } from "./seed.js";
@@ -110,14 +111,8 @@ export async function startDevServer(options: Options): Promise<DevServer> {
       return json(res, 400, { errors: [{ message: "Body must be JSON" }] }, cors);
     }
     if (typeof body.query !== "string") return json(res, 400, { errors: [{ message: "Missing query" }] }, cors);
-    let document;
-    try {
-      document = parse(body.query);
-    } catch (error) {
-      return json(res, 400, { errors: [error] }, cors);
-    }
-    const errors = validate(schema, document);
-    if (errors.length) return json(res, 400, { errors }, cors);
+    const { document, errors } = prepare(schema, body.query);
+    if (errors) return json(res, 400, { errors }, cors);
     const operation = getOperationAST(document, typeof body.operationName === "string" ? body.operationName : undefined);
     if (operation?.operation === "subscription") return json(res, 400, { errors: [{ message: "Subscriptions go over the websocket" }] }, cors);
     const operationName = operation?.name?.value ?? null;

@@ -1,9 +1,11 @@
 import type { Server } from "node:http";
-import { execute, getOperationAST, type GraphQLSchema, parse, subscribe } from "graphql";
+import { execute, getOperationAST, type GraphQLSchema, subscribe } from "graphql";
 import { useServer } from "graphql-ws/use/ws";
 import { WebSocketServer } from "ws";
 import { type Ctx, identify, type Services } from "./context.js";
 import type { OpenSocket, TestControls } from "./controls.js";
+import { MAX_BODY } from "./http.js";
+import { prepare } from "./limits.js";
 
 export interface Websockets {
   // Every open socket whose connection_init was accepted, with its user.
@@ -15,7 +17,8 @@ export interface Websockets {
 // on the HTTP server's own port, subprotocol graphql-transport-ws.
 export function attachWebsockets(server: Server, schema: GraphQLSchema, services: Services, controls: TestControls): Websockets {
   const sockets = new Set<OpenSocket>();
-  const wss = new WebSocketServer({ noServer: true });
+  // A message larger than an HTTP body may be closes the socket (1009) before it is read.
+  const wss = new WebSocketServer({ noServer: true, maxPayload: MAX_BODY });
   server.on("upgrade", (req, socket, head) => {
     const protocols = String(req.headers["sec-websocket-protocol"] ?? "").split(",").map((p) => p.trim());
     if (!protocols.includes("graphql-transport-ws")) {
@@ -48,16 +51,14 @@ export function attachWebsockets(server: Server, schema: GraphQLSchema, services
         sockets.add({ ws: c.extra.socket, userId: who.viewer.id });
         return true;
       },
+      // The same bounds as over HTTP; a refused operation gets an error message and the
+      // socket stays open for the others.
       onSubscribe: (_c, _id, payload) => {
-        let operation = payload.operationName ?? null;
-        if (!operation) {
-          try {
-            operation = getOperationAST(parse(payload.query))?.name?.value ?? null;
-          } catch {
-            // An unparsable request is answered by graphql-ws itself.
-          }
-        }
+        const { document, errors } = prepare(schema, payload.query);
+        const operation = payload.operationName ?? (document && getOperationAST(document)?.name?.value) ?? null;
         controls.record({ kind: "subscribe", operation });
+        if (errors) return errors;
+        return { schema, document, operationName: payload.operationName, variableValues: payload.variables };
       },
       onClose: (c) => {
         for (const s of sockets) if (s.ws === c.extra.socket) sockets.delete(s);

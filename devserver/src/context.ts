@@ -1,7 +1,7 @@
 import { GraphQLError } from "graphql";
 import type { EventHub } from "./events.js";
 import { type Session, type Sessions, TOKEN_EXPIRED } from "./sessions.js";
-import type { User } from "./model.js";
+import type { Mail, User } from "./model.js";
 import type { Store } from "./store.js";
 
 export interface Services {
@@ -9,6 +9,8 @@ export interface Services {
   sessions: Sessions;
   events: EventHub;
   secureCookies: boolean;
+  // Where outgoing mail is shown besides the outbox; null in test mode.
+  printMail: ((mail: Mail) => void) | null;
 }
 
 export interface CookieJar {

@@ -11,6 +11,7 @@ import { ACCESS_COOKIE, parseCookies } from "./cookies.js";
 import { EventHub } from "./events.js";
 import { json, readBody } from "./http.js";
 import { prepare } from "./limits.js";
+import { mailLine } from "./mail.js";
 import { buildServiceSchema } from "./schema.js";
 import { oauthStart, type OAuthProvider } from "./oauth.js";
 import { seedDemo } from "./seed.js";
@@ -65,7 +66,10 @@ export async function startDevServer(options: Options): Promise<DevServer> {
     sessions,
     events: new EventHub((id) => sessions.isLive(id)),
     secureCookies: options.https,
+    // The address is known once the server listens; mail is only sent after that.
+    printMail: options.testMode ? null : (mail) => console.log(mailLine(mail, origin)),
   };
+  let origin = "";
   const { schema } = buildServiceSchema();
   const controls = new TestControls(options.testMode);
 
@@ -156,8 +160,9 @@ export async function startDevServer(options: Options): Promise<DevServer> {
   const { port } = server.address() as AddressInfo;
   const host = options.host.includes(":") ? `[${options.host}]` : options.host;
   const scheme = options.https ? "https" : "http";
+  origin = `${scheme}://${host}:${port}/`;
   return {
-    url: `${scheme}://${host}:${port}/`,
+    url: origin,
     wsUrl: `${options.https ? "wss" : "ws"}://${host}:${port}/`,
     services,
     async close() {

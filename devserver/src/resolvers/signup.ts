@@ -1,9 +1,10 @@
 import { randomBytes, randomInt } from "node:crypto";
 import { currentTeam, teamFor } from "../access.js";
-import { type Ctx, fail, requireViewer } from "../context.js";
+import { type Ctx, fail, requireViewer, type Services } from "../context.js";
 import { clearSignInCookies, signIn } from "../cookies.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
 import type { MailSecret, Team, User } from "../model.js";
+import { sendMail } from "../mail.js";
 import { hashPassword } from "../passwords.js";
 import { addProject, makeTeam, makeUser, now, type Store, userByEmail } from "../store.js";
 import type { Resolvers } from "./types.js";
@@ -35,8 +36,8 @@ function checkPassword(password: unknown): string {
   return password;
 }
 
-// Mail goes to the outbox, which tests read through the test control.
-function mail(store: Store, user: User, kind: MailSecret["kind"]): MailSecret {
+function mail(services: Services, user: User, kind: MailSecret["kind"]): MailSecret {
+  const { store } = services;
   store.secrets = store.secrets.filter((s) => !(s.userId === user.id && s.kind === kind));
   const secret: MailSecret = { userId: user.id, kind, token: randomBytes(24).toString("base64url"), code: String(randomInt(100000, 1000000)), expiresAt: Date.now() + SECRET_TTL_MS };
   store.secrets.push(secret);
@@ -44,7 +45,7 @@ function mail(store: Store, user: User, kind: MailSecret["kind"]): MailSecret {
   const subject = kind === "verify" ? "Verify your Halvenrod address" : "Reset your Halvenrod password";
   const query = `email=${encodeURIComponent(user.email)}&token=${encodeURIComponent(secret.token)}`;
   const link = kind === "verify" ? `/signup/verify?${query}` : `/signup/recover?${query}`;
-  store.outbox.push({ to: user.email, subject, text: `token=${secret.token} code=${secret.code}\n${link}`, at: now(), link, ...(kind === "verify" ? { code: secret.code } : {}) });
+  sendMail(services, { to: user.email, subject, text: `token=${secret.token} code=${secret.code}\n${link}`, at: now(), link, ...(kind === "verify" ? { code: secret.code } : {}) });
   return secret;
 }
 
@@ -121,7 +122,7 @@ export const signupResolvers: Resolvers = {
       user.promotion = typeof args.promotion === "number" ? args.promotion : null;
       // The session starts when the mailed link or code confirms the address.
       user.logged = false;
-      mail(store, user, "verify");
+      mail(ctx.services, user, "verify");
       announceJoin(ctx, user, joined);
       return { token: null, user };
     },
@@ -136,13 +137,13 @@ export const signupResolvers: Resolvers = {
     },
     resendEmail(_p, args: Args, ctx) {
       const user = userByEmail(ctx.services.store, args.email);
-      if (user?.isAuth && !user.logged) mail(ctx.services.store, user, "verify");
+      if (user?.isAuth && !user.logged) mail(ctx.services, user, "verify");
       // The same answer for every address, so accounts cannot be discovered here.
       return true;
     },
     forgotPassword(_p, args: Args, ctx) {
       const user = userByEmail(ctx.services.store, args.email);
-      if (user?.isAuth) mail(ctx.services.store, user, "reset");
+      if (user?.isAuth) mail(ctx.services, user, "reset");
       return true;
     },
     updatePassword(_p, args: Args, ctx) {
@@ -198,7 +199,7 @@ export const signupResolvers: Resolvers = {
       }
       if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
       publishTeam(ctx, team);
-      store.outbox.push({ to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${String(args.text)}` : ""}`, at: now() });
+      sendMail(ctx.services, { to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${String(args.text)}` : ""}`, at: now() });
       return team;
     },
     removeUserTeam(_p, args: Args, ctx) {

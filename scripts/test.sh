@@ -91,7 +91,7 @@ if [ "$web_ready" -eq 1 ]; then
   fi
 fi
 
-echo "== devserver (typecheck and tests against loopback instances)"
+echo "== devserver (typecheck, lint, format check and tests against loopback instances)"
 "$root/devserver/scripts/test.sh" 2>&1 | tee "$logs/devserver.log"
 count_summary "$logs/devserver.log"
 

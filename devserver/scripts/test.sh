@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the devserver's packages when needed, typechecks, runs its tests and ends
-# with one "N passed, N failed" line. The tests start their own instances on
-# 127.0.0.1 with ports of their own.
+# Installs the devserver's packages when needed, typechecks, lints, checks the formatting,
+# runs its tests and ends with one "N passed, N failed" line. The tests start their own
+# instances on 127.0.0.1 with ports of their own.
 set -uo pipefail
 
 dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +16,12 @@ failed=0
 
 echo "== devserver: typecheck"
 if node_modules/.bin/tsc --noEmit; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+
+echo "== devserver: lint"
+if node_modules/.bin/eslint --max-warnings 0 .; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+
+echo "== devserver: format"
+if node_modules/.bin/prettier --check .; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 echo "== devserver: tests"
 log=$(mktemp)

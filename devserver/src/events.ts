@@ -60,7 +60,10 @@ export class EventHub {
         return new Promise((resolve) => (wake = resolve));
       },
       return: finish,
-      throw: (e?: unknown) => finish().then(() => Promise.reject(e)),
+      throw: (e?: unknown) =>
+        finish().then(() => {
+          throw e;
+        }),
       [Symbol.asyncIterator]() {
         return this;
       },

@@ -1,3 +1,4 @@
+import { asText } from "./args.js";
 import { GraphQLError } from "graphql";
 import { canSeeChat, isTeamMember } from "./access.js";
 import type { Ctx, Services } from "./context.js";
@@ -14,7 +15,7 @@ type Outcome = { published: true; id: string } | { status: number; error: string
 export function injectEvent(services: Services, body: Record<string, unknown>): Outcome {
   const { store } = services;
   const ctx: Ctx = { services, session: null, viewer: null, authError: "", cookies: null };
-  const id = String(body.id ?? "");
+  const id = asText(body.id ?? "");
   const person = (key: string): User | undefined => (body[key] == null ? undefined : userByEmail(store, body[key]));
   try {
     switch (body.field) {
@@ -68,7 +69,7 @@ export function injectEvent(services: Services, body: Record<string, unknown>): 
         const n = notify(ctx, {
           recipientId: recipient.id,
           authorId: author.id,
-          description: String(body.description ?? ""),
+          description: asText(body.description ?? ""),
           ...(typeof body.type === "string" ? { type: body.type } : {}),
         });
         return { published: true, id: n.id };

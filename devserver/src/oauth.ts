@@ -23,7 +23,7 @@ function decodeState(raw: string | null): OAuthState | null {
   if (!raw) return null;
   try {
     const parsed: unknown = JSON.parse(Buffer.from(raw, "base64").toString("utf8"));
-    return parsed && typeof parsed === "object" && !Array.isArray(parsed) ? (parsed as OAuthState) : null;
+    return parsed && typeof parsed === "object" && !Array.isArray(parsed) ? (parsed) : null;
   } catch {
     return null;
   }

@@ -2,7 +2,7 @@ import { existsSync } from "node:fs";
 import { createServer as createHttpServer, type IncomingMessage, type Server, type ServerResponse } from "node:http";
 import { createServer as createHttpsServer } from "node:https";
 import type { AddressInfo } from "node:net";
-import { execute, getOperationAST } from "graphql";
+import { execute, getOperationAST, OperationTypeNode } from "graphql";
 import { parseBrainBody, pickScript, streamBrain } from "./brain.js";
 import { ensureCertificate } from "./cert.js";
 import { type CookieJar, type Ctx, identify, type Services } from "./context.js";
@@ -118,7 +118,7 @@ export async function startDevServer(options: Options): Promise<DevServer> {
     const { document, errors } = prepare(schema, body.query);
     if (errors) return json(res, 400, { errors }, cors);
     const operation = getOperationAST(document, typeof body.operationName === "string" ? body.operationName : undefined);
-    if (operation?.operation === "subscription") return json(res, 400, { errors: [{ message: "Subscriptions go over the websocket" }] }, cors);
+    if (operation?.operation === OperationTypeNode.SUBSCRIPTION) return json(res, 400, { errors: [{ message: "Subscriptions go over the websocket" }] }, cors);
     const operationName = operation?.name?.value ?? null;
     controls.record({ kind: "http", operation: operationName });
     const delay = controls.delayOf(operationName);

@@ -63,7 +63,7 @@ export function attachWebsockets(server: Server, schema: GraphQLSchema, services
       onClose: (c) => {
         for (const s of sockets) if (s.ws === c.extra.socket) sockets.delete(s);
       },
-      context: (c) => c.extra.ctx as unknown as Record<string, unknown>,
+      context: (c) => c.extra.ctx,
     },
     wss,
   );

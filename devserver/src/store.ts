@@ -1,3 +1,4 @@
+import { asText } from "./args.js";
 import { randomBytes } from "node:crypto";
 import type { GithubLink, Mail, MailSecret, Message, Notification, Privat, Project, StateProject, Tag, Task, Team, Template, TrackingTime, User } from "./model.js";
 
@@ -29,7 +30,7 @@ export function now(): string {
   return new Date().toISOString();
 }
 export function userByEmail(store: Store, email: unknown): User | undefined {
-  const wanted = String(email ?? "").trim().toLowerCase();
+  const wanted = asText(email ?? "").trim().toLowerCase();
   return [...store.users.values()].find((u) => u.email.toLowerCase() === wanted);
 }
 

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import type { Client } from "graphql-ws";
-import { type DocumentNode, Kind, type OperationDefinitionNode, parse, print, validate } from "graphql";
+import { Kind, type OperationDefinitionNode, parse, print, validate } from "graphql";
 import { buildServiceSchema } from "../src/schema.js";
 import type { DevServer } from "../src/server.js";
 import { operations } from "./catalogue.js";
@@ -206,7 +206,7 @@ describe("the web catalogue against schema.graphql", () => {
 });
 
 function constant(name: string): string {
-  return print(operations.find(([n]) => n === name)![1] as DocumentNode);
+  return print(operations.find(([n]) => n === name)![1]);
 }
 
 describe("the catalogue's subscriptions against the running service", () => {
@@ -226,7 +226,7 @@ describe("the catalogue's subscriptions against the running service", () => {
     ids.thread = (await ada.gql(`query GetPrivats { getPrivats { id } }`)).data!.getPrivats[0].id;
   });
   after(async () => {
-    await Promise.all(clients.map((c) => c.dispose()));
+    await Promise.all(clients.map((c) => Promise.resolve(c.dispose())));
     await server.close();
   });
 

@@ -40,7 +40,7 @@ describe("test controls", () => {
     team = (await ada.gql(GET_TEAM)).data!.getTeam.id;
   });
   after(async () => {
-    await Promise.all(clients.map((c) => c.dispose()));
+    await Promise.all(clients.map((c) => Promise.resolve(c.dispose())));
     await server.close();
   });
 

@@ -20,9 +20,14 @@ export function start(overrides: Partial<Options> = {}): Promise<DevServer> {
   });
 }
 
+// What the service answers, read as untyped JSON: the service has checked it against the
+// schema, and each test asserts the values it relies on.
+// eslint-disable-next-line @typescript-eslint/no-explicit-any
+export type Json = any;
+
 export interface GqlResult {
   status: number;
-  data: Record<string, any> | null;
+  data: Record<string, Json> | null;
   errors: Array<{ message: string; path?: string[] }>;
   setCookies: string[];
 }
@@ -50,7 +55,7 @@ export class Session {
       if (attrs.some((a) => a.toLowerCase() === "max-age=0")) this.jar.delete(name);
       else this.jar.set(name, pair!.slice(eq + 1));
     }
-    const body = (await res.json()) as { data?: Record<string, any> | null; errors?: GqlResult["errors"] };
+    const body = (await res.json()) as { data?: Record<string, Json> | null; errors?: GqlResult["errors"] };
     return { status: res.status, data: body.data ?? null, errors: body.errors ?? [], setCookies };
   }
 
@@ -85,7 +90,7 @@ export function messages(r: GqlResult): string[] {
   return r.errors.map((e) => e.message);
 }
 
-export async function control(server: DevServer, path: string, body?: unknown): Promise<any> {
+export async function control(server: DevServer, path: string, body?: unknown): Promise<Json> {
   const res = await fetch(new URL(path, server.url), body === undefined ? {} : { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
   return { status: res.status, body: await res.json() };
 }
@@ -117,7 +122,7 @@ export async function sharedSpace(s: Session): Promise<{ id: string; users: Arra
   return space;
 }
 
-export interface Listener<T = any> {
+export interface Listener<T = Json> {
   events: T[];
   errors: unknown[];
   client: Client;
@@ -125,7 +130,7 @@ export interface Listener<T = any> {
 
 // Opens one subscription and resolves once the socket is up and the request has had time
 // to reach the service, so that a later write cannot race ahead of it.
-export async function listenTo<T = any>(session: Session, query: string, variables: Record<string, unknown> = {}): Promise<Listener<T>> {
+export async function listenTo<T = Json>(session: Session, query: string, variables: Record<string, unknown> = {}): Promise<Listener<T>> {
   const client = session.subscriptions();
   const out: Listener<T> = { events: [], errors: [], client };
   await new Promise<void>((resolve) => {

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { type ChildProcess, spawn } from "node:child_process";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
+import type { Json } from "./helpers.js";
 
 const DIR = fileURLToPath(new URL("..", import.meta.url));
 const NEWCOMER = "newcomer@mail-log.halvenrod.test";
@@ -41,9 +42,9 @@ describe("mail in development mode", () => {
     await exited;
   });
 
-  async function gql(query: string, variables: Record<string, unknown>): Promise<{ data?: any; errors?: Array<{ message: string }> }> {
+  async function gql(query: string, variables: Record<string, unknown>): Promise<{ data?: Json; errors?: Array<{ message: string }> }> {
     const res = await fetch(url, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ query, variables }) });
-    return (await res.json()) as { data?: any; errors?: Array<{ message: string }> };
+    return (await res.json()) as { data?: Json; errors?: Array<{ message: string }> };
   }
 
   // The line printed for a mail with this subject, once it has arrived.

@@ -53,7 +53,7 @@ describe("task events over the websocket", () => {
     spaceId = (await sharedSpace(ada)).id;
   });
   after(async () => {
-    await Promise.all(clients.map((c) => c.dispose()));
+    await Promise.all(clients.map((c) => Promise.resolve(c.dispose())));
     await server.close();
   });
 

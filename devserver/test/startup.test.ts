@@ -12,7 +12,7 @@ function launch(args: string[]): Promise<{ child: ChildProcess; url: string }> {
   return new Promise((resolve, reject) => {
     let out = "";
     const timer = setTimeout(() => reject(new Error(`no start line: ${out}`)), 20000);
-    child.stdout!.on("data", (c) => {
+    child.stdout.on("data", (c) => {
       out += c;
       const m = /listening on (\S+)/.exec(out);
       if (m) {
@@ -20,7 +20,7 @@ function launch(args: string[]): Promise<{ child: ChildProcess; url: string }> {
         resolve({ child, url: m[1]! });
       }
     });
-    child.stderr!.on("data", (c) => (out += c));
+    child.stderr.on("data", (c) => (out += c));
     child.on("exit", (code) => {
       clearTimeout(timer);
       reject(new Error(`exited ${code}: ${out}`));

@@ -94,7 +94,7 @@ describe("published subscriptions", () => {
     ids.task = (await ada.gql(GET_TASKS, { project: ids.launch, first: 1 })).data!.getTasksNew[0].id;
   });
   after(async () => {
-    await Promise.all(clients.map((c) => c.dispose()));
+    await Promise.all(clients.map((c) => Promise.resolve(c.dispose())));
     await server.close();
   });
 

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { type DocumentNode, GraphQLObjectType, print } from "graphql";
+import { GraphQLObjectType, print } from "graphql";
 import { buildServiceSchema } from "../src/schema.js";
 import type { DevServer } from "../src/server.js";
 import { operations } from "./catalogue.js";
@@ -11,7 +11,7 @@ const TEXT = "not available in the development service";
 function operation(constant: string): string {
   const found = operations.find(([name]) => name === constant);
   assert.ok(found, `${constant} is in the catalogue`);
-  return print(found[1] as DocumentNode);
+  return print(found[1]);
 }
 
 describe("root fields this service does not model", () => {
@@ -26,7 +26,7 @@ describe("root fields this service does not model", () => {
       for (const field of fields) {
         const entry = field.resolve;
         assert.ok(entry, `${root}.${field.name} has a resolver`);
-        await assert.rejects(async () => entry({}, {}, {}, {} as never), { message: TEXT }, `${root}.${field.name}`);
+        await assert.rejects(async () => await entry({}, {}, {}, {} as never), { message: TEXT }, `${root}.${field.name}`);
       }
     });
   }

@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from "../access.js";
 import { fail, requireViewer } from "../context.js";
 import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "../cookies.js";
@@ -44,7 +45,7 @@ export const accountResolvers: Resolvers = {
       // Only one's own profile can be edited, whatever id is sent.
       if (args.id !== viewer.id) fail("Wrong User");
       for (const key of ["firstname", "lastname", "description", "profileImg", "role", "theme", "currency"] as const) {
-        if (typeof args[key] === "string") viewer[key] = args[key] as string;
+        if (typeof args[key] === "string") viewer[key] = args[key];
       }
       if (typeof args.rate === "number") viewer.rate = args.rate;
       if (args.onboardingChecklist && typeof args.onboardingChecklist === "object") {
@@ -81,7 +82,7 @@ export const accountResolvers: Resolvers = {
     setTeam(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
-      const team = makeTeam(String(args.name ?? "New team"), viewer, null);
+      const team = makeTeam(asText(args.name ?? "New team"), viewer, null);
       if (typeof args.logo === "string") team.logo = args.logo;
       store.teams.set(team.id, team);
       addProject(store, { teamId: team.id, name: `${viewer.firstname}'s space`, userIds: [viewer.id], isPersonal: true, position: 0 });
@@ -99,7 +100,7 @@ export const accountResolvers: Resolvers = {
       if (typeof args.name === "string") team.name = args.name;
       if (typeof args.logo === "string") team.logo = args.logo;
       for (const key of ["ambientAnswers", "brainMention", "reportsAi", "meetingAssistant"] as const) {
-        if (typeof args[key] === "boolean") team[key] = args[key] as boolean;
+        if (typeof args[key] === "boolean") team[key] = args[key];
       }
       if (args.user !== undefined && args.user !== null) {
         if (args.user !== viewer.id) fail("Wrong User");
@@ -137,9 +138,9 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       let ids: string[];
-      if (args.project) ids = projectFor(store, String(args.project), viewer).userIds;
+      if (args.project) ids = projectFor(store, asText(args.project), viewer).userIds;
       else if (args.task) {
-        const task = taskFor(store, String(args.task), viewer);
+        const task = taskFor(store, asText(args.task), viewer);
         ids = [...new Set([...task.userIds, ...task.followerIds, task.authorId])];
       } else {
         const team = currentTeam(store, viewer);

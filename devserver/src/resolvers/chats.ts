@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import { canSeeChat, canSeePrivat, CLIENT_ID, currentTeam, ID_TAKEN, isTeamMember, projectFor, taskFor } from "../access.js";
 import { type Ctx, fail, requireViewer } from "../context.js";
 import { NOT_AVAILABLE_TEXT } from "../texts.js";
@@ -30,7 +31,7 @@ export function unreadOf(store: Store, chatId: string, userId: string | undefine
 
 function setUnread(store: Store, chatId: string, userId: string, count: number): void {
   let perUser = store.unread.get(chatId);
-  if (!perUser) store.unread.set(chatId, (perUser = new Map()));
+  if (!perUser) store.unread.set(chatId, (perUser = new Map<string, number>()));
   perUser.set(userId, count);
 }
 
@@ -68,13 +69,13 @@ export function sendMessage(ctx: Ctx, author: User, chat: ChatRef, args: Args): 
   if (args.file != null) fail(NOT_AVAILABLE_TEXT);
   let id = newId();
   if (args.id != null) {
-    id = String(args.id);
+    id = asText(args.id);
     if (!CLIENT_ID.test(id)) fail("Invalid id");
     if (store.messages.has(id)) fail(ID_TAKEN);
   }
   let parentId: string | null = null;
   if (args.parentId != null) {
-    const parent = store.messages.get(String(args.parentId));
+    const parent = store.messages.get(asText(args.parentId));
     if (!parent || parent.chat.kind !== chat.kind || parent.chat.id !== chat.id) fail("Wrong Message");
     parentId = parent.id;
   }
@@ -187,7 +188,7 @@ export const chatResolvers: Resolvers = {
       const team = currentTeam(store, viewer);
       // Inviting an address by e-mail is not modelled.
       if (args.id == null) fail(NOT_AVAILABLE_TEXT);
-      const other = String(args.id);
+      const other = asText(args.id);
       if (other === viewer.id || !isTeamMember(team, other)) fail("Wrong User");
       let privat = [...store.privats.values()].find((p) => p.teamId === team.id && p.userIds.length === 2 && p.userIds.includes(viewer.id) && p.userIds.includes(other));
       if (!privat) {

@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import { projectFor, taskFor, teamFor } from "../access.js";
 import { requireViewer } from "../context.js";
 import type { Resolvers, SubscriptionField } from "./types.js";
@@ -19,8 +20,8 @@ function quiet(field: string, teamBound: boolean): SubscriptionField {
 // task they name must still be one the viewer may see.
 function emptyList(_p: unknown, args: Record<string, unknown>, ctx: Parameters<SubscriptionField["subscribe"]>[2]): [] {
   const viewer = requireViewer(ctx);
-  if (args.project) projectFor(ctx.services.store, String(args.project), viewer);
-  if (args.task) taskFor(ctx.services.store, String(args.task), viewer);
+  if (args.project) projectFor(ctx.services.store, asText(args.project), viewer);
+  if (args.task) taskFor(ctx.services.store, asText(args.task), viewer);
   return [];
 }
 

@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import { randomBytes, randomInt } from "node:crypto";
 import { currentTeam, teamFor } from "../access.js";
 import { type Ctx, fail, requireViewer, type Services } from "../context.js";
@@ -27,7 +28,7 @@ const failures = new WeakMap<Store, Map<string, number>>();
 
 function failureCount(store: Store): Map<string, number> {
   let counts = failures.get(store);
-  if (!counts) failures.set(store, (counts = new Map()));
+  if (!counts) failures.set(store, (counts = new Map<string, number>()));
   return counts;
 }
 
@@ -82,8 +83,8 @@ function acceptInvitations(store: Store, user: User): Team[] {
 }
 
 function completeAccount(store: Store, user: User, args: Args): Team[] {
-  user.firstname = String(args.firstname ?? user.firstname);
-  user.lastname = String(args.lastname ?? user.lastname);
+  user.firstname = asText(args.firstname ?? user.firstname);
+  user.lastname = asText(args.lastname ?? user.lastname);
   if (typeof args.profileImg === "string") user.profileImg = args.profileImg;
   user.passwordHash = hashPassword(checkPassword(args.password));
   user.isAuth = true;
@@ -110,7 +111,7 @@ export const signupResolvers: Resolvers = {
       const { store } = ctx.services;
       // Google identities would need the provider's verified ID token.
       if (args.google) fail(NOT_AVAILABLE_TEXT);
-      const email = String(args.email ?? "").trim().toLowerCase();
+      const email = asText(args.email ?? "").trim().toLowerCase();
       if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
       let user = userByEmail(store, email);
       if (user?.isAuth) fail("Email already in use");
@@ -190,7 +191,7 @@ export const signupResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const team = currentTeam(store, viewer);
-      const email = String(args.email ?? "").trim().toLowerCase();
+      const email = asText(args.email ?? "").trim().toLowerCase();
       if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
       let user = userByEmail(store, email);
       if (!user) {
@@ -199,7 +200,7 @@ export const signupResolvers: Resolvers = {
       }
       if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
       publishTeam(ctx, team);
-      sendMail(ctx.services, { to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${String(args.text)}` : ""}`, at: now() });
+      sendMail(ctx.services, { to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${asText(args.text)}` : ""}`, at: now() });
       return team;
     },
     removeUserTeam(_p, args: Args, ctx) {

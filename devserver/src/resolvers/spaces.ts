@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.js";
 import { fail, requireViewer } from "../context.js";
 import type { Project, StateProject, User } from "../model.js";
@@ -17,7 +18,7 @@ function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: un
     if (typeof id === "string" && (team.userIds.includes(id) || team.invitedIds.includes(id))) out.push(id);
   }
   for (const entry of Array.isArray(newusers) ? newusers : []) {
-    const email = String((entry as { email?: unknown })?.email ?? "").trim().toLowerCase();
+    const email = asText((entry as { email?: unknown })?.email ?? "").trim().toLowerCase();
     if (!email) continue;
     let user = [...store.users.values()].find((u) => u.email.toLowerCase() === email);
     if (!user) {
@@ -111,7 +112,7 @@ export const spaceResolvers: Resolvers = {
       const state: StateProject = {
         id: newId(),
         projectId: project.id,
-        value: String(args.value ?? "New state"),
+        value: asText(args.value ?? "New state"),
         icon: 0,
         position: typeof args.position === "number" ? args.position : existing.length,
       };

@@ -118,13 +118,13 @@ function findDeleted(store: Store, id: string, type: string, userId: string) {
     const t = store.tasks.get(id);
     const p = t && store.projects.get(t.projectId);
     if (!t?.deletedAt || !canSeeProject(store, p, userId)) return notFound();
-    return { id, type, name: t.name, deletedAt: t.deletedAt, entity: t, project: p as Project };
+    return { id, type, name: t.name, deletedAt: t.deletedAt, entity: t, project: p };
   }
   if (type === "list") {
     const g = store.tags.get(id);
     const p = g && store.projects.get(g.projectId);
     if (!g?.deletedAt || !canSeeProject(store, p, userId)) return notFound();
-    return { id, type, name: g.name, deletedAt: g.deletedAt, entity: g, project: p as Project };
+    return { id, type, name: g.name, deletedAt: g.deletedAt, entity: g, project: p };
   }
   if (type === "space") {
     const p = store.projects.get(id);

@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import {
   canSeeProject,
   CLIENT_ID,
@@ -39,7 +40,7 @@ function idList(value: unknown): string[] {
 function checkRefs(store: Store, project: Project, args: Args, user: User): Partial<Task> {
   const out: Partial<Task> = {};
   if (args.stateProject != null) {
-    const state = store.states.get(String(args.stateProject));
+    const state = store.states.get(asText(args.stateProject));
     if (!state || state.projectId !== project.id) fail(WRONG_STATE);
     out.stateId = state.id;
   }
@@ -54,11 +55,11 @@ function checkRefs(store: Store, project: Project, args: Args, user: User): Part
     return tag;
   };
   if (args.tags != null) out.tagIds = idList(args.tags).map((id) => ownTag(id, false).id);
-  if (args.sprint !== undefined) out.sprintId = args.sprint === null ? null : ownTag(String(args.sprint), true).id;
+  if (args.sprint !== undefined) out.sprintId = args.sprint === null ? null : ownTag(asText(args.sprint), true).id;
   if (args.parentTask !== undefined) {
     if (args.parentTask === null) out.parentTaskId = null;
     else {
-      const parent = taskFor(store, String(args.parentTask), user);
+      const parent = taskFor(store, asText(args.parentTask), user);
       if (parent.projectId !== project.id) fail(WRONG_TASK);
       out.parentTaskId = parent.id;
     }
@@ -67,12 +68,12 @@ function checkRefs(store: Store, project: Project, args: Args, user: User): Part
     if (args[key] !== undefined) (out as Record<string, unknown>)[key] = args[key];
   }
   for (const key of ["positionSection", "positionAsignee", "positionDuedate"] as const) {
-    if (typeof args[key] === "number") out[key] = args[key] as number;
+    if (typeof args[key] === "number") out[key] = args[key];
   }
   if (args.priority !== undefined) out.priority = args.priority as number | null;
   if (args.recurrentAmount !== undefined) out.recurrentAmount = args.recurrentAmount as number | null;
-  if (args.deadline !== undefined) out.deadline = args.deadline === null ? null : new Date(String(args.deadline)).toISOString();
-  if (args.length !== undefined) out.length = (args.length as Length | null) ?? null;
+  if (args.deadline !== undefined) out.deadline = args.deadline === null ? null : new Date(asText(args.deadline)).toISOString();
+  if (args.length !== undefined) out.length = (args.length) ?? null;
   return out;
 }
 
@@ -103,7 +104,7 @@ export const taskResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       let projects: Project[];
-      if (args.project) projects = [projectFor(store, String(args.project), viewer)];
+      if (args.project) projects = [projectFor(store, asText(args.project), viewer)];
       else projects = [...store.projects.values()].filter((p) => p.teamId === viewer.teamId && canSeeProject(store, p, viewer.id));
       const ids = new Set(projects.map((p) => p.id));
       const at = new Date();
@@ -125,10 +126,10 @@ export const taskResolvers: Resolvers = {
     setTask(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
-      const project = args.project ? projectFor(store, String(args.project), viewer) : personalProject(store, viewer);
+      const project = args.project ? projectFor(store, asText(args.project), viewer) : personalProject(store, viewer);
       const fields = checkRefs(store, project, args, viewer);
       if (args.id != null) {
-        const id = String(args.id);
+        const id = asText(args.id);
         if (!CLIENT_ID.test(id)) fail("Invalid id");
         const existing = store.tasks.get(id);
         if (existing) {
@@ -141,7 +142,7 @@ export const taskResolvers: Resolvers = {
         }
       }
       const task = addTask(store, {
-        ...(args.id != null ? { id: String(args.id) } : {}),
+        ...(args.id != null ? { id: asText(args.id) } : {}),
         ...fields,
         projectId: project.id,
         authorId: viewer.id,
@@ -161,7 +162,7 @@ export const taskResolvers: Resolvers = {
       const from = store.projects.get(task.projectId)!;
       let target = from;
       if (args.newproject != null && args.newproject !== task.projectId) {
-        target = projectFor(store, String(args.newproject), viewer);
+        target = projectFor(store, asText(args.newproject), viewer);
         if (target.teamId !== from.teamId) fail(WRONG_PROJECT);
       }
       const fields = checkRefs(store, target, args, viewer);
@@ -183,11 +184,11 @@ export const taskResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const source = taskFor(store, String(args.task), viewer);
-      if (args.id != null && (store.tasks.has(String(args.id)) || !CLIENT_ID.test(String(args.id)))) fail(ID_TAKEN);
+      if (args.id != null && (store.tasks.has(asText(args.id)) || !CLIENT_ID.test(asText(args.id)))) fail(ID_TAKEN);
       const { id: _drop, idCode: _code, ...rest } = source;
       const copy = addTask(store, {
         ...rest,
-        ...(args.id != null ? { id: String(args.id) } : {}),
+        ...(args.id != null ? { id: asText(args.id) } : {}),
         authorId: viewer.id,
         name: source.name,
         userIds: [...source.userIds],

@@ -1,3 +1,4 @@
+import { asText } from "../args.js";
 import { canSeeProject, canSeeTask, CLIENT_ID, currentTeam, ID_TAKEN, projectFor, tagFor, taskFor } from "../access.js";
 import { fail, requireViewer } from "../context.js";
 import type { Task, Template, TrackingTime, User } from "../model.js";
@@ -66,10 +67,10 @@ export const templateResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const team = currentTeam(store, viewer);
-      const type = String(args.type ?? "task");
+      const type = asText(args.type ?? "task");
       if (!KINDS.includes(type)) fail("Wrong template type");
       const at = now();
-      const template: Template = { id: newId(), teamId: team.id, authorId: viewer.id, name: String(args.name ?? "Template"), type, taskIds: [], listIds: [], spaceIds: [], createdAt: at, updatedAt: at, deletedAt: null };
+      const template: Template = { id: newId(), teamId: team.id, authorId: viewer.id, name: asText(args.name ?? "Template"), type, taskIds: [], listIds: [], spaceIds: [], createdAt: at, updatedAt: at, deletedAt: null };
       fill(store, template, args, viewer);
       store.templates.set(template.id, template);
       return template;

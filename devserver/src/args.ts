@@ -3,14 +3,14 @@
 // reaches this but by mistake; JSON keeps such a value readable instead of "[object Object]".
 export function asText(value: unknown): string {
   switch (typeof value) {
-    case "string":
+    case 'string':
       return value;
-    case "number":
-    case "boolean":
-    case "bigint":
-    case "undefined":
+    case 'number':
+    case 'boolean':
+    case 'bigint':
+    case 'undefined':
       return String(value);
     default:
-      return value === null ? "null" : JSON.stringify(value);
+      return value === null ? 'null' : JSON.stringify(value);
   }
 }

@@ -1,8 +1,8 @@
-import { GraphQLError } from "graphql";
-import type { EventHub } from "./events.js";
-import { type Session, type Sessions, TOKEN_EXPIRED } from "./sessions.js";
-import type { Mail, User } from "./model.js";
-import type { Store } from "./store.js";
+import { GraphQLError } from 'graphql';
+import type { EventHub } from './events.js';
+import { type Session, type Sessions, TOKEN_EXPIRED } from './sessions.js';
+import type { Mail, User } from './model.js';
+import type { Store } from './store.js';
 
 export interface Services {
   store: Store;
@@ -38,9 +38,16 @@ export function requireViewer(ctx: Ctx): User {
 }
 
 // Who a token belongs to, or the sign-in text that says why nobody.
-export function identify(services: Services, token: string | undefined): Pick<Ctx, "session" | "viewer" | "authError"> {
+export function identify(
+  services: Services,
+  token: string | undefined,
+): Pick<Ctx, 'session' | 'viewer' | 'authError'> {
   const verified = services.sessions.verify(token);
   if (!verified.ok) return { session: null, viewer: null, authError: verified.message };
   const viewer = services.store.users.get(verified.session.userId) ?? null;
-  return { session: viewer ? verified.session : null, viewer, authError: viewer ? "" : TOKEN_EXPIRED };
+  return {
+    session: viewer ? verified.session : null,
+    viewer,
+    authError: viewer ? '' : TOKEN_EXPIRED,
+  };
 }

@@ -1,7 +1,15 @@
-import { costLimitRule } from "@escape.tech/graphql-armor-cost-limit";
-import { maxAliasesRule } from "@escape.tech/graphql-armor-max-aliases";
-import { maxDepthRule } from "@escape.tech/graphql-armor-max-depth";
-import { type DocumentNode, GraphQLError, type GraphQLSchema, parse, validate, type ValidationContext, type ValidationRule } from "graphql";
+import { costLimitRule } from '@escape.tech/graphql-armor-cost-limit';
+import { maxAliasesRule } from '@escape.tech/graphql-armor-max-aliases';
+import { maxDepthRule } from '@escape.tech/graphql-armor-max-depth';
+import {
+  type DocumentNode,
+  GraphQLError,
+  type GraphQLSchema,
+  parse,
+  validate,
+  type ValidationContext,
+  type ValidationRule,
+} from 'graphql';
 
 // Bounds on the work one operation may ask for, checked before it runs, so that a deeply
 // nested or very wide request is refused at once instead of holding the process for
@@ -20,7 +28,7 @@ export const LIMITS = {
 // without the "Syntax Error" prefix they put on a document that is well formed.
 const report = [
   (context: ValidationContext | null, error: GraphQLError): void => {
-    context?.reportError(new GraphQLError(error.message.replace(/^Syntax Error: /, "")));
+    context?.reportError(new GraphQLError(error.message.replace(/^Syntax Error: /, '')));
   },
 ];
 const asRule = { propagateOnRejection: false, onReject: report };
@@ -31,14 +39,18 @@ const LIMIT_RULES: ValidationRule[] = [
   costLimitRule({ maxCost: LIMITS.cost, ...asRule }),
 ];
 
-export type Prepared = { document: DocumentNode; errors?: undefined } | { document?: undefined; errors: readonly GraphQLError[] };
+export type Prepared =
+  | { document: DocumentNode; errors?: undefined }
+  | { document?: undefined; errors: readonly GraphQLError[] };
 
 // Parses and validates one operation's text, refusing it first by length, then by tokens
 // while parsing, then by the limits above, before the schema's own rules run (some of which
 // take time that grows with the square of the selection).
 export function prepare(schema: GraphQLSchema, text: string): Prepared {
   if (text.length > LIMITS.length) {
-    return { errors: [new GraphQLError(`Document too long: more than ${LIMITS.length} characters`)] };
+    return {
+      errors: [new GraphQLError(`Document too long: more than ${LIMITS.length} characters`)],
+    };
   }
   let document: DocumentNode;
   try {

@@ -1,5 +1,5 @@
-import type { Services } from "./context.js";
-import type { Mail } from "./model.js";
+import type { Services } from './context.js';
+import type { Mail } from './model.js';
 
 // Every mail goes to the outbox (which tests read through the test controls) and to the
 // mail printer, if there is one: outside test mode that is the log, so that sign-up and
@@ -15,5 +15,5 @@ export function mailLine(mail: Mail, origin: string): string {
   const parts = [`mail to ${mail.to}: "${mail.subject}"`];
   if (mail.code) parts.push(`code ${mail.code}`);
   if (mail.link) parts.push(`link ${new URL(mail.link, origin).href}`);
-  return parts.join(" ");
+  return parts.join(' ');
 }

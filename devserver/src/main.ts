@@ -1,6 +1,6 @@
-import { ensureCertificate } from "./cert.js";
-import { parseOptions } from "./options.js";
-import { startDevServer } from "./server.js";
+import { ensureCertificate } from './cert.js';
+import { parseOptions } from './options.js';
+import { startDevServer } from './server.js';
 
 async function main(): Promise<void> {
   let cli;
@@ -12,17 +12,17 @@ async function main(): Promise<void> {
   }
   if (cli.certOnly) {
     ensureCertificate();
-    console.log("certificate ready in devserver/.cert/");
+    console.log('certificate ready in devserver/.cert/');
     return;
   }
   const server = await startDevServer(cli.options);
   // One machine-readable line, so scripts can wait for it and read the address.
-  console.log(`devserver listening on ${server.url}${cli.options.testMode ? " (test mode)" : ""}`);
+  console.log(`devserver listening on ${server.url}${cli.options.testMode ? ' (test mode)' : ''}`);
   const stop = () => {
     void server.close().then(() => process.exit(0));
   };
-  process.on("SIGINT", stop);
-  process.on("SIGTERM", stop);
+  process.on('SIGINT', stop);
+  process.on('SIGTERM', stop);
 }
 
 void main();

@@ -1,6 +1,12 @@
 // The entities the service keeps, as stored (not as the schema shows them).
 
-export interface Setting { id: string; name: string; active: boolean; createdAt: string; updatedAt: string }
+export interface Setting {
+  id: string;
+  name: string;
+  active: boolean;
+  createdAt: string;
+  updatedAt: string;
+}
 
 export interface User {
   id: string;
@@ -62,9 +68,20 @@ export interface Project {
   deletedAt: string | null;
 }
 
-export interface StateProject { id: string; projectId: string; value: string; icon: number; position: number }
+export interface StateProject {
+  id: string;
+  projectId: string;
+  value: string;
+  icon: number;
+  position: number;
+}
 
-export interface Length { minutes?: number | null; hours?: number | null; days?: number | null; weeks?: number | null }
+export interface Length {
+  minutes?: number | null;
+  hours?: number | null;
+  days?: number | null;
+  weeks?: number | null;
+}
 
 export interface Task {
   id: string;
@@ -100,9 +117,24 @@ export interface Task {
   deletedAt: string | null;
 }
 
-export interface Tag { id: string; projectId: string; name: string; color: string | null; isSprint: boolean; deletedAt: string | null }
+export interface Tag {
+  id: string;
+  projectId: string;
+  name: string;
+  color: string | null;
+  isSprint: boolean;
+  deletedAt: string | null;
+}
 
-export interface TrackingTime { id: string; taskId: string; userId: string; duration: number; startTime: string; description: string | null; createdAt: string }
+export interface TrackingTime {
+  id: string;
+  taskId: string;
+  userId: string;
+  duration: number;
+  startTime: string;
+  description: string | null;
+  createdAt: string;
+}
 
 export interface Template {
   id: string;
@@ -121,7 +153,7 @@ export interface Template {
 export interface GithubLink {
   id: string;
   taskId: string;
-  type: "PR" | "COMMIT" | "LINK";
+  type: 'PR' | 'COMMIT' | 'LINK';
   githubId: string | null;
   number: number | null;
   title: string;
@@ -133,12 +165,30 @@ export interface GithubLink {
 }
 
 // A direct-message thread between members of one team.
-export interface Privat { id: string; teamId: string; name: string | null; logo: string | null; userIds: string[]; lastMessage: string | null; updated: string }
+export interface Privat {
+  id: string;
+  teamId: string;
+  name: string | null;
+  logo: string | null;
+  userIds: string[];
+  lastMessage: string | null;
+  updated: string;
+}
 
-export type ChatKind = "project" | "task" | "privat";
-export interface ChatRef { kind: ChatKind; id: string }
+export type ChatKind = 'project' | 'task' | 'privat';
+export interface ChatRef {
+  kind: ChatKind;
+  id: string;
+}
 
-export interface MessageEntity { id: string; type: string | null; idMention: string | null; start: number | null; end: number | null; label: string | null }
+export interface MessageEntity {
+  id: string;
+  type: string | null;
+  idMention: string | null;
+  start: number | null;
+  end: number | null;
+  label: string | null;
+}
 
 export interface Message {
   id: string;
@@ -166,7 +216,20 @@ export interface Notification {
 }
 
 // One-time secrets sent by e-mail: address verification and password reset.
-export interface MailSecret { userId: string; kind: "verify" | "reset"; token: string; code: string; expiresAt: number }
+export interface MailSecret {
+  userId: string;
+  kind: 'verify' | 'reset';
+  token: string;
+  code: string;
+  expiresAt: number;
+}
 
 // `link` is the page address (path and query) the mail points to; `code` the code it shows.
-export interface Mail { to: string; subject: string; text: string; at: string; link?: string; code?: string }
+export interface Mail {
+  to: string;
+  subject: string;
+  text: string;
+  at: string;
+  link?: string;
+  code?: string;
+}

@@ -1,6 +1,6 @@
-import { canSeePrivat, canSeeProject, isTeamMember } from "./access.js";
-import type { Ctx } from "./context.js";
-import type { Privat, Project, Task, Team, User } from "./model.js";
+import { canSeePrivat, canSeeProject, isTeamMember } from './access.js';
+import type { Ctx } from './context.js';
+import type { Privat, Project, Task, Team, User } from './model.js';
 
 // What each write announces and to whom. An event never reaches the session whose write
 // caused it: that session already has the answer.
@@ -12,32 +12,40 @@ import type { Privat, Project, Task, Team, User } from "./model.js";
 export function publishTeam(ctx: Ctx, team: Team, formerMembers: string[] = []): void {
   const { store } = ctx.services;
   ctx.services.events.publish({
-    field: "subTeam",
+    field: 'subTeam',
     payload: team,
     originSessionId: ctx.session?.id ?? null,
     canSee: (userId) =>
-      (team.userIds.includes(userId) && store.users.get(userId)?.teamId === team.id) || team.invitedIds.includes(userId) || formerMembers.includes(userId),
+      (team.userIds.includes(userId) && store.users.get(userId)?.teamId === team.id) ||
+      team.invitedIds.includes(userId) ||
+      formerMembers.includes(userId),
   });
 }
 
 export function publishUser(ctx: Ctx, user: User): void {
   const { store } = ctx.services;
   ctx.services.events.publish({
-    field: "subUser",
+    field: 'subUser',
     payload: user,
     originSessionId: ctx.session?.id ?? null,
-    canSee: (userId) => [...store.teams.values()].some((t) => t.userIds.includes(userId) && t.userIds.includes(user.id)),
+    canSee: (userId) =>
+      [...store.teams.values()].some(
+        (t) => t.userIds.includes(userId) && t.userIds.includes(user.id),
+      ),
   });
 }
 
 export function publishProject(ctx: Ctx, project: Project, formerMembers: string[] = []): void {
   const { store } = ctx.services;
   ctx.services.events.publish({
-    field: "subProject",
+    field: 'subProject',
     payload: project,
     originSessionId: ctx.session?.id ?? null,
     // Members who were just removed hear of it once, so their client can drop the space.
-    canSee: (userId) => (project.deletedAt ? project.userIds.includes(userId) : canSeeProject(store, project, userId)) || formerMembers.includes(userId),
+    canSee: (userId) =>
+      (project.deletedAt
+        ? project.userIds.includes(userId)
+        : canSeeProject(store, project, userId)) || formerMembers.includes(userId),
   });
 }
 
@@ -46,20 +54,24 @@ export function publishTask(ctx: Ctx, task: Task, formerMembers: string[] = []):
   const project = store.projects.get(task.projectId);
   const team = project && store.teams.get(project.teamId);
   ctx.services.events.publish({
-    field: "subTask",
+    field: 'subTask',
     payload: task,
     originSessionId: ctx.session?.id ?? null,
     // Deleted tasks are still announced to the space's members, so that their
     // clients take them out of every list.
     canSee: (userId) =>
-      (!!project && !project.deletedAt && project.userIds.includes(userId) && isTeamMember(team, userId)) || formerMembers.includes(userId),
+      (!!project &&
+        !project.deletedAt &&
+        project.userIds.includes(userId) &&
+        isTeamMember(team, userId)) ||
+      formerMembers.includes(userId),
   });
 }
 
 export function publishPrivat(ctx: Ctx, privat: Privat): void {
   const { store } = ctx.services;
   ctx.services.events.publish({
-    field: "subPrivat",
+    field: 'subPrivat',
     payload: privat,
     originSessionId: ctx.session?.id ?? null,
     canSee: (userId) => canSeePrivat(store, privat, userId),

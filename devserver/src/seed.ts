@@ -1,49 +1,109 @@
-import type { Privat, Tag } from "./model.js";
-import { hashPassword } from "./passwords.js";
-import { addProject, addTask, makeTeam, makeUser, newId, now, statesOf, type Store } from "./store.js";
+import type { Privat, Tag } from './model.js';
+import { hashPassword } from './passwords.js';
+import {
+  addProject,
+  addTask,
+  makeTeam,
+  makeUser,
+  newId,
+  now,
+  statesOf,
+  type Store,
+} from './store.js';
 
-export const DEMO_PASSWORD = "halvenrod-demo";
+export const DEMO_PASSWORD = 'halvenrod-demo';
 
 // The demo team: two members, each with a personal space, one shared space with
 // states, tags, a list and a dozen tasks; and a second team whose member must
 // never see any of it.
 export function seedDemo(store: Store): void {
-  const ada = makeUser({ email: "ada@demo.halvenrod.test", firstname: "Ada", lastname: "Lind", passwordHash: hashPassword(DEMO_PASSWORD) });
-  const ben = makeUser({ email: "ben@demo.halvenrod.test", firstname: "Ben", lastname: "Okafor", passwordHash: hashPassword(DEMO_PASSWORD) });
-  const cleo = makeUser({ email: "cleo@other.halvenrod.test", firstname: "Cleo", lastname: "Varga", passwordHash: hashPassword(DEMO_PASSWORD) });
+  const ada = makeUser({
+    email: 'ada@demo.halvenrod.test',
+    firstname: 'Ada',
+    lastname: 'Lind',
+    passwordHash: hashPassword(DEMO_PASSWORD),
+  });
+  const ben = makeUser({
+    email: 'ben@demo.halvenrod.test',
+    firstname: 'Ben',
+    lastname: 'Okafor',
+    passwordHash: hashPassword(DEMO_PASSWORD),
+  });
+  const cleo = makeUser({
+    email: 'cleo@other.halvenrod.test',
+    firstname: 'Cleo',
+    lastname: 'Varga',
+    passwordHash: hashPassword(DEMO_PASSWORD),
+  });
   for (const u of [ada, ben, cleo]) store.users.set(u.id, u);
 
-  const demo = makeTeam("Demo Team", ada, "demo");
+  const demo = makeTeam('Demo Team', ada, 'demo');
   demo.userIds.push(ben.id);
-  const other = makeTeam("Other Team", cleo, "other");
+  const other = makeTeam('Other Team', cleo, 'other');
   store.teams.set(demo.id, demo);
   store.teams.set(other.id, other);
   ada.teamId = demo.id;
   ben.teamId = demo.id;
   cleo.teamId = other.id;
 
-  for (const u of [ada, ben]) addProject(store, { teamId: demo.id, name: `${u.firstname}'s space`, userIds: [u.id], isPersonal: true, position: 0 });
-  addProject(store, { teamId: other.id, name: "Cleo's space", userIds: [cleo.id], isPersonal: true, position: 0 });
+  for (const u of [ada, ben])
+    addProject(store, {
+      teamId: demo.id,
+      name: `${u.firstname}'s space`,
+      userIds: [u.id],
+      isPersonal: true,
+      position: 0,
+    });
+  addProject(store, {
+    teamId: other.id,
+    name: "Cleo's space",
+    userIds: [cleo.id],
+    isPersonal: true,
+    position: 0,
+  });
 
   const at = now();
-  const thread: Privat = { id: newId(), teamId: demo.id, name: null, logo: null, userIds: [ada.id, ben.id], lastMessage: null, updated: at };
+  const thread: Privat = {
+    id: newId(),
+    teamId: demo.id,
+    name: null,
+    logo: null,
+    userIds: [ada.id, ben.id],
+    lastMessage: null,
+    updated: at,
+  };
   store.privats.set(thread.id, thread);
 
-  const launch = addProject(store, { teamId: demo.id, name: "Launch", userIds: [ada.id, ben.id], color: "#E5484D", key: "LAU" });
+  const launch = addProject(store, {
+    teamId: demo.id,
+    name: 'Launch',
+    userIds: [ada.id, ben.id],
+    color: '#E5484D',
+    key: 'LAU',
+  });
   const states = statesOf(store, launch.id);
   const tag = (name: string, color: string, isSprint: boolean): Tag => {
     const t: Tag = { id: newId(), projectId: launch.id, name, color, isSprint, deletedAt: null };
     store.tags.set(t.id, t);
     return t;
   };
-  const bug = tag("bug", "#E5484D", false);
-  const design = tag("design", "#8E4EC6", false);
-  const sprint = tag("Sprint 1", "#30A46C", true);
+  const bug = tag('bug', '#E5484D', false);
+  const design = tag('design', '#8E4EC6', false);
+  const sprint = tag('Sprint 1', '#30A46C', true);
 
   const names = [
-    "Write the launch post", "Record the demo video", "Fix sign-in redirect", "Design the pricing page",
-    "Review onboarding copy", "Set up status page", "Prepare press kit", "Test on slow networks",
-    "Translate the landing page", "Plan the launch call", "Check accessibility", "Collect beta feedback",
+    'Write the launch post',
+    'Record the demo video',
+    'Fix sign-in redirect',
+    'Design the pricing page',
+    'Review onboarding copy',
+    'Set up status page',
+    'Prepare press kit',
+    'Test on slow networks',
+    'Translate the landing page',
+    'Plan the launch call',
+    'Check accessibility',
+    'Collect beta feedback',
   ];
   const day = 24 * 60 * 60 * 1000;
   names.forEach((name, i) => {
@@ -57,7 +117,7 @@ export function seedDemo(store: Store): void {
       sprintId: i < 5 ? sprint.id : null,
       priority: i % 4,
       deadline: i % 2 ? new Date(Date.now() + (i - 4) * day).toISOString() : null,
-      completedAt: states[i % states.length]!.value === "Done" ? now() : null,
+      completedAt: states[i % states.length]!.value === 'Done' ? now() : null,
     });
   });
 }

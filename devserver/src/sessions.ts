@@ -1,8 +1,8 @@
-import { randomBytes } from "node:crypto";
+import { randomBytes } from 'node:crypto';
 
-export const NO_ACCESS_TOKEN = "No access token";
-export const TOKEN_EXPIRED = "Token expired or invalid";
-export const INVALID_REFRESH_TOKEN = "Invalid refresh token";
+export const NO_ACCESS_TOKEN = 'No access token';
+export const TOKEN_EXPIRED = 'Token expired or invalid';
+export const INVALID_REFRESH_TOKEN = 'Invalid refresh token';
 
 export interface Session {
   id: string;
@@ -11,12 +11,15 @@ export interface Session {
   refreshExpiresAt: number;
 }
 
-interface AccessToken { sessionId: string; expiresAt: number }
+interface AccessToken {
+  sessionId: string;
+  expiresAt: number;
+}
 
 export type Verified = { ok: true; session: Session } | { ok: false; message: string };
 
 function opaque(): string {
-  return randomBytes(32).toString("base64url");
+  return randomBytes(32).toString('base64url');
 }
 
 // Tokens are opaque and live only in this process, so a restart signs everyone out,
@@ -26,10 +29,18 @@ export class Sessions {
   private readonly access = new Map<string, AccessToken>();
   private readonly byRefresh = new Map<string, string>();
 
-  constructor(private readonly accessTtlMs: number, readonly refreshTtlMs: number) {}
+  constructor(
+    private readonly accessTtlMs: number,
+    readonly refreshTtlMs: number,
+  ) {}
 
   start(userId: string): { session: Session; token: string } {
-    const session: Session = { id: opaque(), userId, refreshToken: opaque(), refreshExpiresAt: Date.now() + this.refreshTtlMs };
+    const session: Session = {
+      id: opaque(),
+      userId,
+      refreshToken: opaque(),
+      refreshExpiresAt: Date.now() + this.refreshTtlMs,
+    };
     this.sessions.set(session.id, session);
     this.byRefresh.set(session.refreshToken, session.id);
     return { session, token: this.issue(session) };
@@ -45,7 +56,8 @@ export class Sessions {
     if (!token) return { ok: false, message: NO_ACCESS_TOKEN };
     const entry = this.access.get(token);
     const session = entry && this.sessions.get(entry.sessionId);
-    if (!entry || !session || entry.expiresAt <= Date.now()) return { ok: false, message: TOKEN_EXPIRED };
+    if (!entry || !session || entry.expiresAt <= Date.now())
+      return { ok: false, message: TOKEN_EXPIRED };
     return { ok: true, session };
   }
 
@@ -72,7 +84,8 @@ export class Sessions {
     if (!session) return;
     this.sessions.delete(sessionId);
     this.byRefresh.delete(session.refreshToken);
-    for (const [token, entry] of this.access) if (entry.sessionId === sessionId) this.access.delete(token);
+    for (const [token, entry] of this.access)
+      if (entry.sessionId === sessionId) this.access.delete(token);
   }
 
   endByRefresh(refreshToken: string | undefined): void {

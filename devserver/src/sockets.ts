@@ -1,11 +1,11 @@
-import type { Server } from "node:http";
-import { execute, getOperationAST, type GraphQLSchema, subscribe } from "graphql";
-import { useServer } from "graphql-ws/use/ws";
-import { WebSocketServer } from "ws";
-import { type Ctx, identify, type Services } from "./context.js";
-import type { OpenSocket, TestControls } from "./controls.js";
-import { MAX_BODY } from "./http.js";
-import { prepare } from "./limits.js";
+import type { Server } from 'node:http';
+import { execute, getOperationAST, type GraphQLSchema, subscribe } from 'graphql';
+import { useServer } from 'graphql-ws/use/ws';
+import { WebSocketServer } from 'ws';
+import { type Ctx, identify, type Services } from './context.js';
+import type { OpenSocket, TestControls } from './controls.js';
+import { MAX_BODY } from './http.js';
+import { prepare } from './limits.js';
 
 export interface Websockets {
   // Every open socket whose connection_init was accepted, with its user.
@@ -15,22 +15,29 @@ export interface Websockets {
 
 // GraphQL subscriptions (and any other operation a client sends that way) over websockets
 // on the HTTP server's own port, subprotocol graphql-transport-ws.
-export function attachWebsockets(server: Server, schema: GraphQLSchema, services: Services, controls: TestControls): Websockets {
+export function attachWebsockets(
+  server: Server,
+  schema: GraphQLSchema,
+  services: Services,
+  controls: TestControls,
+): Websockets {
   const sockets = new Set<OpenSocket>();
   // A message larger than an HTTP body may be closes the socket (1009) before it is read.
   const wss = new WebSocketServer({ noServer: true, maxPayload: MAX_BODY });
-  server.on("upgrade", (req, socket, head) => {
-    const protocols = String(req.headers["sec-websocket-protocol"] ?? "").split(",").map((p) => p.trim());
-    if (!protocols.includes("graphql-transport-ws")) {
+  server.on('upgrade', (req, socket, head) => {
+    const protocols = String(req.headers['sec-websocket-protocol'] ?? '')
+      .split(',')
+      .map((p) => p.trim());
+    if (!protocols.includes('graphql-transport-ws')) {
       socket.destroy();
       return;
     }
     if (controls.refuseSockets) {
-      controls.record({ kind: "socket", outcome: "cut" });
+      controls.record({ kind: 'socket', outcome: 'cut' });
       socket.destroy();
       return;
     }
-    wss.handleUpgrade(req, socket, head, (ws) => wss.emit("connection", ws, req));
+    wss.handleUpgrade(req, socket, head, (ws) => wss.emit('connection', ws, req));
   });
   const disposable = useServer<Record<string, unknown>, { ctx: Ctx }>(
     {
@@ -40,13 +47,16 @@ export function attachWebsockets(server: Server, schema: GraphQLSchema, services
       // Identity comes from the bearer token alone; the `user` parameter is ignored.
       onConnect: (c) => {
         const auth = c.connectionParams?.authorization;
-        const token = typeof auth === "string" && auth.startsWith("Bearer ") ? auth.slice("Bearer ".length) : undefined;
+        const token =
+          typeof auth === 'string' && auth.startsWith('Bearer ')
+            ? auth.slice('Bearer '.length)
+            : undefined;
         const who = identify(services, token);
         if (!who.viewer) {
-          controls.record({ kind: "socket", outcome: "refused" });
+          controls.record({ kind: 'socket', outcome: 'refused' });
           return false;
         }
-        controls.record({ kind: "socket", outcome: "accepted" });
+        controls.record({ kind: 'socket', outcome: 'accepted' });
         c.extra.ctx = { services, cookies: null, ...who };
         sockets.add({ ws: c.extra.socket, userId: who.viewer.id });
         return true;
@@ -55,10 +65,16 @@ export function attachWebsockets(server: Server, schema: GraphQLSchema, services
       // socket stays open for the others.
       onSubscribe: (_c, _id, payload) => {
         const { document, errors } = prepare(schema, payload.query);
-        const operation = payload.operationName ?? (document && getOperationAST(document)?.name?.value) ?? null;
-        controls.record({ kind: "subscribe", operation });
+        const operation =
+          payload.operationName ?? (document && getOperationAST(document)?.name?.value) ?? null;
+        controls.record({ kind: 'subscribe', operation });
         if (errors) return errors;
-        return { schema, document, operationName: payload.operationName, variableValues: payload.variables };
+        return {
+          schema,
+          document,
+          operationName: payload.operationName,
+          variableValues: payload.variables,
+        };
       },
       onClose: (c) => {
         for (const s of sockets) if (s.ws === c.extra.socket) sockets.delete(s);

@@ -1,6 +1,21 @@
-import { asText } from "./args.js";
-import { randomBytes } from "node:crypto";
-import type { GithubLink, Mail, MailSecret, Message, Notification, Privat, Project, StateProject, Tag, Task, Team, Template, TrackingTime, User } from "./model.js";
+import { asText } from './args.js';
+import { randomBytes } from 'node:crypto';
+import type {
+  GithubLink,
+  Mail,
+  MailSecret,
+  Message,
+  Notification,
+  Privat,
+  Project,
+  StateProject,
+  Tag,
+  Task,
+  Team,
+  Template,
+  TrackingTime,
+  User,
+} from './model.js';
 
 export interface Store {
   users: Map<string, User>;
@@ -23,14 +38,16 @@ export interface Store {
 }
 
 export function newId(): string {
-  return randomBytes(12).toString("hex");
+  return randomBytes(12).toString('hex');
 }
 
 export function now(): string {
   return new Date().toISOString();
 }
 export function userByEmail(store: Store, email: unknown): User | undefined {
-  const wanted = asText(email ?? "").trim().toLowerCase();
+  const wanted = asText(email ?? '')
+    .trim()
+    .toLowerCase();
   return [...store.users.values()].find((u) => u.email.toLowerCase() === wanted);
 }
 
@@ -55,7 +72,9 @@ export function emptyStore(): Store {
   };
 }
 
-export function makeUser(fields: Pick<User, "email" | "firstname" | "lastname"> & Partial<User>): User {
+export function makeUser(
+  fields: Pick<User, 'email' | 'firstname' | 'lastname'> & Partial<User>,
+): User {
   const at = now();
   return {
     id: newId(),
@@ -63,10 +82,10 @@ export function makeUser(fields: Pick<User, "email" | "firstname" | "lastname"> 
     description: null,
     profileImg: null,
     role: null,
-    language: "en",
+    language: 'en',
     theme: null,
     logged: true,
-    login: "",
+    login: '',
     promotion: null,
     deviceId: null,
     browserId: null,
@@ -102,21 +121,28 @@ export function makeTeam(name: string, author: User, url: string | null): Team {
 }
 
 const DEFAULT_STATES: Array<[string, number]> = [
-  ["To do", 0],
-  ["In progress", 1],
-  ["Done", 2],
+  ['To do', 0],
+  ['In progress', 1],
+  ['Done', 2],
 ];
 
 // Every space starts with the three board columns a new space shows.
-export function addProject(store: Store, fields: Pick<Project, "teamId" | "name" | "userIds"> & Partial<Project>): Project {
+export function addProject(
+  store: Store,
+  fields: Pick<Project, 'teamId' | 'name' | 'userIds'> & Partial<Project>,
+): Project {
   const at = now();
   const project: Project = {
     id: newId(),
     description: null,
     isPersonal: false,
-    key: fields.name.replace(/[^A-Za-z]/g, "").slice(0, 3).toUpperCase() || "SPC",
+    key:
+      fields.name
+        .replace(/[^A-Za-z]/g, '')
+        .slice(0, 3)
+        .toUpperCase() || 'SPC',
     logo: null,
-    color: "#5B8DEF",
+    color: '#5B8DEF',
     position: (store.projects.size + 1) * 100,
     lastMessage: null,
     createdAt: at,
@@ -133,12 +159,17 @@ export function addProject(store: Store, fields: Pick<Project, "teamId" | "name"
 }
 
 export function statesOf(store: Store, projectId: string): StateProject[] {
-  return [...store.states.values()].filter((s) => s.projectId === projectId).sort((a, b) => a.position - b.position);
+  return [...store.states.values()]
+    .filter((s) => s.projectId === projectId)
+    .sort((a, b) => a.position - b.position);
 }
 
-export function addTask(store: Store, fields: Pick<Task, "projectId" | "authorId" | "name"> & Partial<Task>): Task {
+export function addTask(
+  store: Store,
+  fields: Pick<Task, 'projectId' | 'authorId' | 'name'> & Partial<Task>,
+): Task {
   const at = now();
-  const code = (store.nextIdCode.get(fields.projectId) ?? 1);
+  const code = store.nextIdCode.get(fields.projectId) ?? 1;
   store.nextIdCode.set(fields.projectId, code + 1);
   const task: Task = {
     id: newId(),

@@ -1,6 +1,6 @@
 // The web's operation catalogue, as the client sends it.
-import { register } from "node:module";
-import type { DocumentNode } from "graphql";
+import { register } from 'node:module';
+import type { DocumentNode } from 'graphql';
 
 // The catalogue imports gql from @apollo/client, whose package root is CommonJS
 // without named exports under Node; its ESM core build carries the same gql.
@@ -10,8 +10,10 @@ const hook = `export async function resolve(specifier, context, next) {
 register(`data:text/javascript,${encodeURIComponent(hook)}`);
 
 // A computed path keeps the web's sources out of this package's typecheck.
-const CATALOGUE = new URL("../../web/src/js/queries/index.ts", import.meta.url).href;
+const CATALOGUE = new URL('../../web/src/js/queries/index.ts', import.meta.url).href;
 const exported = (await import(CATALOGUE)) as Record<string, DocumentNode>;
 
 /** Every operation constant, by name; the lower-case exports are fragments. */
-export const operations: Array<[string, DocumentNode]> = Object.entries(exported).filter(([name]) => /^[A-Z][A-Z0-9_]*$/.test(name));
+export const operations: Array<[string, DocumentNode]> = Object.entries(exported).filter(([name]) =>
+  /^[A-Z][A-Z0-9_]*$/.test(name),
+);

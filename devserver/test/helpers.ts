@@ -1,19 +1,19 @@
-import { createClient, type Client } from "graphql-ws";
-import WebSocket from "ws";
-import { DEMO_PASSWORD } from "../src/seed.js";
-import { type DevServer, type Options, startDevServer } from "../src/server.js";
+import { createClient, type Client } from 'graphql-ws';
+import WebSocket from 'ws';
+import { DEMO_PASSWORD } from '../src/seed.js';
+import { type DevServer, type Options, startDevServer } from '../src/server.js';
 
-export const ADA = "ada@demo.halvenrod.test";
-export const BEN = "ben@demo.halvenrod.test";
-export const CLEO = "cleo@other.halvenrod.test";
+export const ADA = 'ada@demo.halvenrod.test';
+export const BEN = 'ben@demo.halvenrod.test';
+export const CLEO = 'cleo@other.halvenrod.test';
 
 export function start(overrides: Partial<Options> = {}): Promise<DevServer> {
   return startDevServer({
-    host: "127.0.0.1",
+    host: '127.0.0.1',
     port: 0,
     https: false,
     testMode: true,
-    seed: "demo",
+    seed: 'demo',
     tokenTtlSeconds: 900,
     webRoot: null,
     ...overrides,
@@ -38,29 +38,32 @@ export class Session {
   constructor(readonly server: DevServer) {}
 
   cookieHeader(): string {
-    return [...this.jar].map(([k, v]) => `${k}=${v}`).join("; ");
+    return [...this.jar].map(([k, v]) => `${k}=${v}`).join('; ');
   }
 
   async gql(query: string, variables: Record<string, unknown> = {}): Promise<GqlResult> {
     const res = await fetch(this.server.url, {
-      method: "POST",
-      headers: { "content-type": "application/json", cookie: this.cookieHeader() },
+      method: 'POST',
+      headers: { 'content-type': 'application/json', cookie: this.cookieHeader() },
       body: JSON.stringify({ query, variables }),
     });
     const setCookies = res.headers.getSetCookie();
     for (const line of setCookies) {
-      const [pair, ...attrs] = line.split(";").map((s) => s.trim());
-      const eq = pair!.indexOf("=");
+      const [pair, ...attrs] = line.split(';').map((s) => s.trim());
+      const eq = pair!.indexOf('=');
       const name = pair!.slice(0, eq);
-      if (attrs.some((a) => a.toLowerCase() === "max-age=0")) this.jar.delete(name);
+      if (attrs.some((a) => a.toLowerCase() === 'max-age=0')) this.jar.delete(name);
       else this.jar.set(name, pair!.slice(eq + 1));
     }
-    const body = (await res.json()) as { data?: Record<string, Json> | null; errors?: GqlResult["errors"] };
+    const body = (await res.json()) as {
+      data?: Record<string, Json> | null;
+      errors?: GqlResult['errors'];
+    };
     return { status: res.status, data: body.data ?? null, errors: body.errors ?? [], setCookies };
   }
 
   get token(): string | undefined {
-    return this.jar.get("ws-access-token");
+    return this.jar.get('ws-access-token');
   }
 
   async login(email: string, password = DEMO_PASSWORD): Promise<this> {
@@ -77,7 +80,10 @@ export class Session {
       retryAttempts: 0,
       // Tests read closures from the sinks; the default would print each one.
       onNonLazyError: () => {},
-      connectionParams: params ?? { authorization: `Bearer ${this.token}`, user: this.jar.get("user") },
+      connectionParams: params ?? {
+        authorization: `Bearer ${this.token}`,
+        user: this.jar.get('user'),
+      },
     });
   }
 }
@@ -91,7 +97,16 @@ export function messages(r: GqlResult): string[] {
 }
 
 export async function control(server: DevServer, path: string, body?: unknown): Promise<Json> {
-  const res = await fetch(new URL(path, server.url), body === undefined ? {} : { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
+  const res = await fetch(
+    new URL(path, server.url),
+    body === undefined
+      ? {}
+      : {
+          method: 'POST',
+          headers: { 'content-type': 'application/json' },
+          body: JSON.stringify(body),
+        },
+  );
   return { status: res.status, body: await res.json() };
 }
 
@@ -115,10 +130,12 @@ export const EDI_TASK = `mutation EdiTask($id: ID!, $name: String, $stateProject
 }`;
 export const DEL_TASK = `mutation DelTask($task: ID!, $delSubtasks: Boolean) { delTask(task: $task, delSubtasks: $delSubtasks) { id } }`;
 
-export async function sharedSpace(s: Session): Promise<{ id: string; users: Array<{ id: string }> }> {
+export async function sharedSpace(
+  s: Session,
+): Promise<{ id: string; users: Array<{ id: string }> }> {
   const r = await s.gql(GET_PROJECTS);
   const space = r.data!.getProjects.find((p: { isPersonal: boolean }) => !p.isPersonal);
-  if (!space) throw new Error("no shared space in the demo data");
+  if (!space) throw new Error('no shared space in the demo data');
   return space;
 }
 
@@ -130,16 +147,21 @@ export interface Listener<T = Json> {
 
 // Opens one subscription and resolves once the socket is up and the request has had time
 // to reach the service, so that a later write cannot race ahead of it.
-export async function listenTo<T = Json>(session: Session, query: string, variables: Record<string, unknown> = {}): Promise<Listener<T>> {
+export async function listenTo<T = Json>(
+  session: Session,
+  query: string,
+  variables: Record<string, unknown> = {},
+): Promise<Listener<T>> {
   const client = session.subscriptions();
   const out: Listener<T> = { events: [], errors: [], client };
   await new Promise<void>((resolve) => {
-    client.on("connected", () => resolve());
-    client.on("closed", () => resolve());
+    client.on('connected', () => resolve());
+    client.on('closed', () => resolve());
     client.subscribe<Record<string, T>>(
       { query, variables },
       {
-        next: (v) => (v.data ? out.events.push(Object.values(v.data)[0] as T) : out.errors.push(v.errors)),
+        next: (v) =>
+          v.data ? out.events.push(Object.values(v.data)[0] as T) : out.errors.push(v.errors),
         error: (e) => out.errors.push(e),
         complete: () => {},
       },

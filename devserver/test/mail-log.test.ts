@@ -1,11 +1,11 @@
-import assert from "node:assert/strict";
-import { type ChildProcess, spawn } from "node:child_process";
-import { after, before, describe, test } from "node:test";
-import { fileURLToPath } from "node:url";
-import type { Json } from "./helpers.js";
+import assert from 'node:assert/strict';
+import { type ChildProcess, spawn } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import type { Json } from './helpers.js';
 
-const DIR = fileURLToPath(new URL("..", import.meta.url));
-const NEWCOMER = "newcomer@mail-log.halvenrod.test";
+const DIR = fileURLToPath(new URL('..', import.meta.url));
+const NEWCOMER = 'newcomer@mail-log.halvenrod.test';
 
 const SIGN_UP = `mutation SetUserBasic($email: String, $password: String, $firstname: String, $lastname: String) {
   setUserBasic(email: $email, password: $password, firstname: $firstname, lastname: $lastname) { token }
@@ -15,35 +15,56 @@ const FORGOT = `mutation ForgotPassword($email: String!) { forgotPassword(email:
 
 // A development-mode process (no test controls), as `make run` starts it, with everything
 // it printed on standard output so far.
-describe("mail in development mode", () => {
+describe('mail in development mode', () => {
   let child: ChildProcess;
-  let url = "";
-  let out = "";
+  let url = '';
+  let out = '';
 
   before(async () => {
-    child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", "--http", "--host", "127.0.0.1", "--port", "0", "--no-web"], {
-      cwd: DIR,
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    child.stdout!.setEncoding("utf8");
-    child.stdout!.on("data", (text: string) => (out += text));
+    child = spawn(
+      process.execPath,
+      [
+        '--import',
+        'tsx',
+        'src/main.ts',
+        '--http',
+        '--host',
+        '127.0.0.1',
+        '--port',
+        '0',
+        '--no-web',
+      ],
+      {
+        cwd: DIR,
+        stdio: ['ignore', 'pipe', 'inherit'],
+      },
+    );
+    child.stdout!.setEncoding('utf8');
+    child.stdout!.on('data', (text: string) => (out += text));
     url = await new Promise<string>((resolve, reject) => {
-      child.stdout!.on("data", () => {
+      child.stdout!.on('data', () => {
         const m = /devserver listening on (\S+)/.exec(out);
         if (m) resolve(m[1]!);
       });
-      child.on("exit", (code) => reject(new Error(`devserver exited with ${code}: ${out}`)));
+      child.on('exit', (code) => reject(new Error(`devserver exited with ${code}: ${out}`)));
     });
   });
   after(async () => {
     if (child.exitCode !== null) return;
-    const exited = new Promise((resolve) => child.once("exit", resolve));
-    child.kill("SIGTERM");
+    const exited = new Promise((resolve) => child.once('exit', resolve));
+    child.kill('SIGTERM');
     await exited;
   });
 
-  async function gql(query: string, variables: Record<string, unknown>): Promise<{ data?: Json; errors?: Array<{ message: string }> }> {
-    const res = await fetch(url, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ query, variables }) });
+  async function gql(
+    query: string,
+    variables: Record<string, unknown>,
+  ): Promise<{ data?: Json; errors?: Array<{ message: string }> }> {
+    const res = await fetch(url, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json' },
+      body: JSON.stringify({ query, variables }),
+    });
     return (await res.json()) as { data?: Json; errors?: Array<{ message: string }> };
   }
 
@@ -51,37 +72,42 @@ describe("mail in development mode", () => {
   async function printed(subject: string): Promise<string> {
     const end = Date.now() + 10_000;
     for (;;) {
-      const line = out.split("\n").find((l) => l.startsWith(`mail to ${NEWCOMER}: "${subject}"`));
+      const line = out.split('\n').find((l) => l.startsWith(`mail to ${NEWCOMER}: "${subject}"`));
       if (line) return line;
       if (Date.now() > end) throw new Error(`no mail line for "${subject}" in: ${out}`);
       await new Promise((r) => setTimeout(r, 20));
     }
   }
 
-  test("a sign-up prints the recipient, the subject and a code that verifies the address", async () => {
-    const signedUp = await gql(SIGN_UP, { email: NEWCOMER, password: "long enough secret", firstname: "New", lastname: "Comer" });
+  test('a sign-up prints the recipient, the subject and a code that verifies the address', async () => {
+    const signedUp = await gql(SIGN_UP, {
+      email: NEWCOMER,
+      password: 'long enough secret',
+      firstname: 'New',
+      lastname: 'Comer',
+    });
     assert.deepEqual(signedUp.errors, undefined);
-    const line = await printed("Verify your Halvenrod address");
+    const line = await printed('Verify your Halvenrod address');
     const m = /^mail to (\S+): "Verify your Halvenrod address" code (\d{6}) link (\S+)$/.exec(line);
     assert.ok(m, line);
     assert.equal(m[1], NEWCOMER);
     const link = new URL(m[3]!);
-    assert.equal(link.origin + "/", url);
-    assert.equal(link.pathname, "/signup/verify");
-    assert.equal(link.searchParams.get("email"), NEWCOMER);
+    assert.equal(link.origin + '/', url);
+    assert.equal(link.pathname, '/signup/verify');
+    assert.equal(link.searchParams.get('email'), NEWCOMER);
     const verified = await gql(VERIFY_CODE, { email: NEWCOMER, code: m[2] });
     assert.deepEqual(verified.errors, undefined);
     assert.ok(verified.data.verifyAccountCode.token);
   });
 
-  test("a password reset prints the full address of its page", async () => {
+  test('a password reset prints the full address of its page', async () => {
     await gql(FORGOT, { email: NEWCOMER });
-    const line = await printed("Reset your Halvenrod password");
+    const line = await printed('Reset your Halvenrod password');
     const m = /^mail to \S+: "Reset your Halvenrod password" link (\S+)$/.exec(line);
     assert.ok(m, line);
     const link = new URL(m[1]!);
-    assert.equal(link.origin + "/", url);
-    assert.equal(link.pathname, "/signup/recover");
-    assert.ok(link.searchParams.get("token"));
+    assert.equal(link.origin + '/', url);
+    assert.equal(link.pathname, '/signup/recover');
+    assert.ok(link.searchParams.get('token'));
   });
 });

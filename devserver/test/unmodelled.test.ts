@@ -1,12 +1,12 @@
-import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { GraphQLObjectType, print } from "graphql";
-import { buildServiceSchema } from "../src/schema.js";
-import type { DevServer } from "../src/server.js";
-import { operations } from "./catalogue.js";
-import { ADA, CLEO, messages, Session, sharedSpace, signedIn, start } from "./helpers.js";
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { GraphQLObjectType, print } from 'graphql';
+import { buildServiceSchema } from '../src/schema.js';
+import type { DevServer } from '../src/server.js';
+import { operations } from './catalogue.js';
+import { ADA, CLEO, messages, Session, sharedSpace, signedIn, start } from './helpers.js';
 
-const TEXT = "not available in the development service";
+const TEXT = 'not available in the development service';
 
 function operation(constant: string): string {
   const found = operations.find(([name]) => name === constant);
@@ -14,33 +14,42 @@ function operation(constant: string): string {
   return print(found[1]);
 }
 
-describe("root fields this service does not model", () => {
+describe('root fields this service does not model', () => {
   const { schema, implemented } = buildServiceSchema();
 
-  for (const root of ["Query", "Mutation"]) {
+  for (const root of ['Query', 'Mutation']) {
     test(`every unmodelled ${root} field refuses with the one answer`, async () => {
       const type = schema.getType(root);
       assert.ok(type instanceof GraphQLObjectType);
-      const fields = Object.values(type.getFields()).filter((f) => !implemented.has(`${root}.${f.name}`));
+      const fields = Object.values(type.getFields()).filter(
+        (f) => !implemented.has(`${root}.${f.name}`),
+      );
       assert.ok(fields.length > 0);
       for (const field of fields) {
         const entry = field.resolve;
         assert.ok(entry, `${root}.${field.name} has a resolver`);
-        await assert.rejects(async () => await entry({}, {}, {}, {} as never), { message: TEXT }, `${root}.${field.name}`);
+        await assert.rejects(
+          async () => await entry({}, {}, {}, {} as never),
+          { message: TEXT },
+          `${root}.${field.name}`,
+        );
       }
     });
   }
 
   // The client's realtime hub mounts every subscription at once; one refusal would be
   // retried by the client forever.
-  test("every subscription is accepted", () => {
+  test('every subscription is accepted', () => {
     const type = schema.getSubscriptionType();
     assert.ok(type);
-    assert.deepEqual(Object.keys(type.getFields()).filter((name) => !implemented.has(`Subscription.${name}`)), []);
+    assert.deepEqual(
+      Object.keys(type.getFields()).filter((name) => !implemented.has(`Subscription.${name}`)),
+      [],
+    );
   });
 });
 
-describe("an unmodelled operation over the wire", () => {
+describe('an unmodelled operation over the wire', () => {
   let server: DevServer;
   let ada: Session;
   before(async () => {
@@ -51,12 +60,12 @@ describe("an unmodelled operation over the wire", () => {
 
   // The lists every dashboard start reads answer empty rather than with an error toast.
   const emptyReads: Array<[string, string]> = [
-    ["GET_WALLS", "getWalls"],
-    ["GET_FOLDERS", "getFolders"],
-    ["GET_FILES", "getFiles"],
-    ["GET_VIDEOCALLS", "getVideocalls"],
-    ["GET_EVENTS", "getEvents"],
-    ["GET_AI_CONVERSATIONS", "getAiConversations"],
+    ['GET_WALLS', 'getWalls'],
+    ['GET_FOLDERS', 'getFolders'],
+    ['GET_FILES', 'getFiles'],
+    ['GET_VIDEOCALLS', 'getVideocalls'],
+    ['GET_EVENTS', 'getEvents'],
+    ['GET_AI_CONVERSATIONS', 'getAiConversations'],
   ];
   for (const [constant, field] of emptyReads) {
     test(`${constant} answers an empty list to a member and refuses a space they cannot see`, async () => {
@@ -66,19 +75,22 @@ describe("an unmodelled operation over the wire", () => {
       const cleo = await signedIn(server, CLEO);
       const space = await sharedSpace(ada);
       const foreign = await cleo.gql(operation(constant), { project: space.id });
-      if (operation(constant).includes("$project")) assert.deepEqual(messages(foreign), ["Wrong Project"]);
+      if (operation(constant).includes('$project'))
+        assert.deepEqual(messages(foreign), ['Wrong Project']);
       const anonymous = await new Session(server).gql(operation(constant), {});
       assert.equal(messages(anonymous).length, 1);
     });
   }
 
-  test("GetAiMessages answers the not-available error", async () => {
-    const r = await ada.gql(operation("GET_AI_MESSAGES"), { aiconversation: "x" });
+  test('GetAiMessages answers the not-available error', async () => {
+    const r = await ada.gql(operation('GET_AI_MESSAGES'), { aiconversation: 'x' });
     assert.deepEqual(messages(r), [TEXT]);
   });
 
-  test("an unmodelled mutation over the wire says so", async () => {
-    const r = await ada.gql(`mutation DelMessage($id: ID!) { delMessage(id: $id) { id } }`, { id: "x" });
+  test('an unmodelled mutation over the wire says so', async () => {
+    const r = await ada.gql(`mutation DelMessage($id: ID!) { delMessage(id: $id) { id } }`, {
+      id: 'x',
+    });
     assert.deepEqual(messages(r), [TEXT]);
   });
 });

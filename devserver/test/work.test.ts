@@ -1,7 +1,20 @@
-import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import type { DevServer } from "../src/server.js";
-import { ADA, BEN, CLEO, DEL_TASK, EDI_TASK, GET_TASKS, messages, type Session, SET_TASK, sharedSpace, signedIn, start } from "./helpers.js";
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import type { DevServer } from '../src/server.js';
+import {
+  ADA,
+  BEN,
+  CLEO,
+  DEL_TASK,
+  EDI_TASK,
+  GET_TASKS,
+  messages,
+  type Session,
+  SET_TASK,
+  sharedSpace,
+  signedIn,
+  start,
+} from './helpers.js';
 
 const TRASH = `query GetDeletedItems { getDeletedItems { id type name deletedAt expiresAt project { id } } }`;
 const RESTORE = `mutation RestoreDeletedItem($id: ID!, $type: String!) { restoreDeletedItem(id: $id, type: $type) { id type } }`;
@@ -11,92 +24,151 @@ const ADD_TIME = `mutation AddTimeEntry($task: ID!, $duration: Int!, $startTime:
 const GET_TAGS = `query GetTags($project: ID) { getTags(project: $project) { id name isSprint } }`;
 const EDI_TAG = `mutation EdiTag($id: ID!, $tasks: [ID]) { ediTag(id: $id, tasks: $tasks) { id } }`;
 
-describe("trash, templates, time entries and lists", () => {
+describe('trash, templates, time entries and lists', () => {
   let server: DevServer;
   let ada: Session, ben: Session, cleo: Session;
   let spaceId: string;
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([signedIn(server, ADA), signedIn(server, BEN), signedIn(server, CLEO)]);
+    [ada, ben, cleo] = await Promise.all([
+      signedIn(server, ADA),
+      signedIn(server, BEN),
+      signedIn(server, CLEO),
+    ]);
     spaceId = (await sharedSpace(ada)).id;
   });
   after(() => server.close());
 
-  test("a deleted task goes to the trash, out of every list, and comes back on restore", async () => {
-    const id = (await ada.gql(SET_TASK, { name: "to the trash", project: spaceId })).data!.setTask.id;
+  test('a deleted task goes to the trash, out of every list, and comes back on restore', async () => {
+    const id = (await ada.gql(SET_TASK, { name: 'to the trash', project: spaceId })).data!.setTask
+      .id;
     await ada.gql(DEL_TASK, { task: id });
-    const listed = async () => (await ben.gql(GET_TASKS, { project: spaceId, first: 100 })).data!.getTasksNew.some((t: { id: string }) => t.id === id);
+    const listed = async () =>
+      (await ben.gql(GET_TASKS, { project: spaceId, first: 100 })).data!.getTasksNew.some(
+        (t: { id: string }) => t.id === id,
+      );
     assert.equal(await listed(), false);
-    assert.deepEqual(messages(await ben.gql(`query GetTask($id: ID!) { getTask(id: $id) { id } }`, { id })), ["Wrong Task"]);
+    assert.deepEqual(
+      messages(await ben.gql(`query GetTask($id: ID!) { getTask(id: $id) { id } }`, { id })),
+      ['Wrong Task'],
+    );
     const trash = (await ben.gql(TRASH)).data!.getDeletedItems;
-    assert.deepEqual(trash.filter((t: { id: string }) => t.id === id).map((t: { type: string }) => t.type), ["task"]);
+    assert.deepEqual(
+      trash.filter((t: { id: string }) => t.id === id).map((t: { type: string }) => t.type),
+      ['task'],
+    );
     assert.equal((await cleo.gql(TRASH)).data!.getDeletedItems.length, 0);
-    assert.deepEqual(messages(await cleo.gql(RESTORE, { id, type: "task" })), ["Wrong Item"]);
-    assert.deepEqual((await ben.gql(RESTORE, { id, type: "task" })).errors, []);
+    assert.deepEqual(messages(await cleo.gql(RESTORE, { id, type: 'task' })), ['Wrong Item']);
+    assert.deepEqual((await ben.gql(RESTORE, { id, type: 'task' })).errors, []);
     assert.equal(await listed(), true);
   });
 
-  test("a template keeps the task as saved and stays out of the task lists", async () => {
-    const source = (await ada.gql(SET_TASK, { name: "Weekly review", project: spaceId })).data!.setTask.id;
-    const saved = (await ada.gql(SET_TEMPLATE, { name: "Review", type: "task", tasks: [source] })).data!.setTemplate;
-    await ada.gql(EDI_TASK, { id: source, name: "Weekly review (edited)" });
+  test('a template keeps the task as saved and stays out of the task lists', async () => {
+    const source = (await ada.gql(SET_TASK, { name: 'Weekly review', project: spaceId })).data!
+      .setTask.id;
+    const saved = (await ada.gql(SET_TEMPLATE, { name: 'Review', type: 'task', tasks: [source] }))
+      .data!.setTemplate;
+    await ada.gql(EDI_TASK, { id: source, name: 'Weekly review (edited)' });
     const templates = (await ben.gql(TEMPLATES)).data!.getTemplates;
-    assert.deepEqual(templates.map((t: { tasks: Array<{ name: string }> }) => t.tasks.map((x) => x.name)), [["Weekly review"]]);
+    assert.deepEqual(
+      templates.map((t: { tasks: Array<{ name: string }> }) => t.tasks.map((x) => x.name)),
+      [['Weekly review']],
+    );
     const copyId = saved.tasks[0].id;
     const rows = (await ada.gql(GET_TASKS, { project: spaceId, first: 100 })).data!.getTasksNew;
     assert.ok(!rows.some((t: { id: string }) => t.id === copyId));
     assert.deepEqual((await cleo.gql(TEMPLATES)).data!.getTemplates, []);
-    assert.deepEqual(messages(await cleo.gql(SET_TEMPLATE, { type: "task", tasks: [source] })), ["Wrong Task"]);
+    assert.deepEqual(messages(await cleo.gql(SET_TEMPLATE, { type: 'task', tasks: [source] })), [
+      'Wrong Task',
+    ]);
   });
 
-  test("a time entry id of someone else is refused", async () => {
+  test('a time entry id of someone else is refused', async () => {
     const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0].id;
-    const entry = { task, duration: 90, startTime: new Date().toISOString(), id: "time-entry-0001" };
+    const entry = {
+      task,
+      duration: 90,
+      startTime: new Date().toISOString(),
+      id: 'time-entry-0001',
+    };
     assert.deepEqual((await ada.gql(ADD_TIME, entry)).errors, []);
-    assert.deepEqual(messages(await ben.gql(ADD_TIME, { ...entry, duration: 1 })), ["Id already in use"]);
+    assert.deepEqual(messages(await ben.gql(ADD_TIME, { ...entry, duration: 1 })), [
+      'Id already in use',
+    ]);
     const REMOVE = `mutation RemoveTimeEntry($id: ID!) { removeTimeEntry(id: $id) { id } }`;
-    assert.deepEqual(messages(await ben.gql(REMOVE, { id: entry.id })), ["Wrong Time Entry"]);
-    assert.deepEqual(messages(await cleo.gql(ADD_TIME, { ...entry, id: "time-entry-0002" })), ["Wrong Task"]);
+    assert.deepEqual(messages(await ben.gql(REMOVE, { id: entry.id })), ['Wrong Time Entry']);
+    assert.deepEqual(messages(await cleo.gql(ADD_TIME, { ...entry, id: 'time-entry-0002' })), [
+      'Wrong Task',
+    ]);
   });
 
   for (const [url, error] of [
-    ["javascript:alert(1)", "Invalid URL"],
-    ["file:///etc/passwd", "Invalid URL"],
-    ["not an address", "Invalid URL"],
+    ['javascript:alert(1)', 'Invalid URL'],
+    ['file:///etc/passwd', 'Invalid URL'],
+    ['not an address', 'Invalid URL'],
   ] as const) {
     test(`LinkTaskResource refuses ${url}`, async () => {
-      const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0].id;
-      const r = await ada.gql(`mutation LinkTaskResource($taskId: ID!, $url: String!) { linkTaskResource(taskId: $taskId, url: $url) { id } }`, { taskId: task, url });
+      const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0]
+        .id;
+      const r = await ada.gql(
+        `mutation LinkTaskResource($taskId: ID!, $url: String!) { linkTaskResource(taskId: $taskId, url: $url) { id } }`,
+        { taskId: task, url },
+      );
       assert.deepEqual(messages(r), [error]);
     });
   }
 
-  test("a linked pull request shows on the task, and only members unlink it", async () => {
+  test('a linked pull request shows on the task, and only members unlink it', async () => {
     const task = (await ada.gql(GET_TASKS, { project: spaceId, first: 1 })).data!.getTasksNew[0].id;
     const LINK = `mutation LinkGithubPR($taskId: ID!, $prUrl: String!) { linkGithubPR(taskId: $taskId, prUrl: $prUrl) { id type number url } }`;
-    assert.deepEqual(messages(await ada.gql(LINK, { taskId: task, prUrl: "https://github.com/acme/app/issues/7" })), ["Not a pull request address"]);
-    const link = (await ada.gql(LINK, { taskId: task, prUrl: "https://github.com/acme/app/pull/42" })).data!.linkGithubPR;
-    assert.deepEqual([link.type, link.number], ["PR", 42]);
+    assert.deepEqual(
+      messages(
+        await ada.gql(LINK, { taskId: task, prUrl: 'https://github.com/acme/app/issues/7' }),
+      ),
+      ['Not a pull request address'],
+    );
+    const link = (
+      await ada.gql(LINK, { taskId: task, prUrl: 'https://github.com/acme/app/pull/42' })
+    ).data!.linkGithubPR;
+    assert.deepEqual([link.type, link.number], ['PR', 42]);
     const UNLINK = `mutation UnlinkTaskResource($taskId: ID!, $resourceId: ID!) { unlinkTaskResource(taskId: $taskId, resourceId: $resourceId) }`;
-    assert.deepEqual(messages(await cleo.gql(UNLINK, { taskId: task, resourceId: link.id })), ["Wrong Task"]);
-    const read = async () => (await ben.gql(`query GetTask($id: ID!) { getTask(id: $id) { githubLinks { id } } }`, { id: task })).data!.getTask.githubLinks.map((l: { id: string }) => l.id);
+    assert.deepEqual(messages(await cleo.gql(UNLINK, { taskId: task, resourceId: link.id })), [
+      'Wrong Task',
+    ]);
+    const read = async () =>
+      (
+        await ben.gql(`query GetTask($id: ID!) { getTask(id: $id) { githubLinks { id } } }`, {
+          id: task,
+        })
+      ).data!.getTask.githubLinks.map((l: { id: string }) => l.id);
     assert.deepEqual(await read(), [link.id]);
-    assert.equal((await ben.gql(UNLINK, { taskId: task, resourceId: link.id })).data!.unlinkTaskResource, true);
+    assert.equal(
+      (await ben.gql(UNLINK, { taskId: task, resourceId: link.id })).data!.unlinkTaskResource,
+      true,
+    );
     assert.deepEqual(await read(), []);
   });
 
   test("EdiTag with tasks sets exactly the list's tasks, and only tasks of its space", async () => {
-    const list = (await ada.gql(GET_TAGS, { project: spaceId })).data!.getTags.find((t: { isSprint: boolean }) => t.isSprint);
+    const list = (await ada.gql(GET_TAGS, { project: spaceId })).data!.getTags.find(
+      (t: { isSprint: boolean }) => t.isSprint,
+    );
     const rows = (await ada.gql(GET_TASKS, { project: spaceId, first: 3 })).data!.getTasksNew;
     const wanted = rows.slice(0, 2).map((t: { id: string }) => t.id);
     assert.deepEqual((await ada.gql(EDI_TAG, { id: list.id, tasks: wanted })).errors, []);
     const all = (await ada.gql(GET_TASKS, { project: spaceId, first: 100 })).data!.getTasksNew;
-    const inList = all.filter((t: { sprint: { id: string } | null }) => t.sprint?.id === list.id).map((t: { id: string }) => t.id);
+    const inList = all
+      .filter((t: { sprint: { id: string } | null }) => t.sprint?.id === list.id)
+      .map((t: { id: string }) => t.id);
     assert.deepEqual(inList.sort(), [...wanted].sort());
-    const personal = (await cleo.gql(`query GetProjects { getProjects { id } }`)).data!.getProjects[0].id;
-    const foreign = (await cleo.gql(SET_TASK, { name: "cleo's", project: personal })).data!.setTask.id;
-    assert.deepEqual(messages(await ada.gql(EDI_TAG, { id: list.id, tasks: [foreign] })), ["Wrong Task"]);
-    assert.deepEqual(messages(await cleo.gql(EDI_TAG, { id: list.id, tasks: [] })), ["Wrong Tag"]);
+    const personal = (await cleo.gql(`query GetProjects { getProjects { id } }`)).data!
+      .getProjects[0].id;
+    const foreign = (await cleo.gql(SET_TASK, { name: "cleo's", project: personal })).data!.setTask
+      .id;
+    assert.deepEqual(messages(await ada.gql(EDI_TAG, { id: list.id, tasks: [foreign] })), [
+      'Wrong Task',
+    ]);
+    assert.deepEqual(messages(await cleo.gql(EDI_TAG, { id: list.id, tasks: [] })), ['Wrong Tag']);
   });
 });

@@ -1,24 +1,24 @@
-import { asText } from "../args.js";
-import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from "../access.js";
-import { fail, requireViewer } from "../context.js";
-import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from "../cookies.js";
-import { INVALID_REFRESH_TOKEN } from "../sessions.js";
-import type { Setting, Team, User } from "../model.js";
-import { verifyPassword } from "../passwords.js";
-import { addProject, makeTeam, newId, now, userByEmail } from "../store.js";
-import type { Resolvers } from "./types.js";
-import { publishProject, publishTeam, publishUser } from "../publish.js";
+import { asText } from '../args.js';
+import { currentTeam, isTeamMember, projectFor, taskFor, teamFor } from '../access.js';
+import { fail, requireViewer } from '../context.js';
+import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from '../cookies.js';
+import { INVALID_REFRESH_TOKEN } from '../sessions.js';
+import type { Setting, Team, User } from '../model.js';
+import { verifyPassword } from '../passwords.js';
+import { addProject, makeTeam, newId, now, userByEmail } from '../store.js';
+import type { Resolvers } from './types.js';
+import { publishProject, publishTeam, publishUser } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
-const WRONG_CREDENTIALS = "Wrong email or password";
-const NO_SUCH_USER = "No such user found";
+const WRONG_CREDENTIALS = 'Wrong email or password';
+const NO_SUCH_USER = 'No such user found';
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
 
 export const accountResolvers: Resolvers = {
   Mutation: {
     login(_p, args: Args, ctx) {
-      const password = typeof args.password === "string" ? args.password : "";
+      const password = typeof args.password === 'string' ? args.password : '';
       const user = userByEmail(ctx.services.store, args.email);
       // The sign-in page tells an unknown address from a wrong password by this text.
       if (!user) fail(NO_SUCH_USER);
@@ -43,13 +43,24 @@ export const accountResolvers: Resolvers = {
     ediUser(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       // Only one's own profile can be edited, whatever id is sent.
-      if (args.id !== viewer.id) fail("Wrong User");
-      for (const key of ["firstname", "lastname", "description", "profileImg", "role", "theme", "currency"] as const) {
-        if (typeof args[key] === "string") viewer[key] = args[key];
+      if (args.id !== viewer.id) fail('Wrong User');
+      for (const key of [
+        'firstname',
+        'lastname',
+        'description',
+        'profileImg',
+        'role',
+        'theme',
+        'currency',
+      ] as const) {
+        if (typeof args[key] === 'string') viewer[key] = args[key];
       }
-      if (typeof args.rate === "number") viewer.rate = args.rate;
-      if (args.onboardingChecklist && typeof args.onboardingChecklist === "object") {
-        viewer.onboardingChecklist = { ...viewer.onboardingChecklist, ...(args.onboardingChecklist as Record<string, boolean>) };
+      if (typeof args.rate === 'number') viewer.rate = args.rate;
+      if (args.onboardingChecklist && typeof args.onboardingChecklist === 'object') {
+        viewer.onboardingChecklist = {
+          ...viewer.onboardingChecklist,
+          ...(args.onboardingChecklist as Record<string, boolean>),
+        };
       }
       viewer.updatedAt = now();
       publishUser(ctx, viewer);
@@ -57,17 +68,25 @@ export const accountResolvers: Resolvers = {
     },
     ediUserLanguage(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
-      if (args.id !== viewer.id) fail("Wrong User");
-      if (typeof args.language === "string") viewer.language = args.language;
+      if (args.id !== viewer.id) fail('Wrong User');
+      if (typeof args.language === 'string') viewer.language = args.language;
       publishUser(ctx, viewer);
       return viewer;
     },
     setSetting(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const at = now();
-      let setting: Setting | undefined = viewer.settings.find((s) => s.id === args.id || s.name === args.name);
+      let setting: Setting | undefined = viewer.settings.find(
+        (s) => s.id === args.id || s.name === args.name,
+      );
       if (!setting) {
-        setting = { id: newId(), name: String(args.name), active: !!args.active, createdAt: at, updatedAt: at };
+        setting = {
+          id: newId(),
+          name: String(args.name),
+          active: !!args.active,
+          createdAt: at,
+          updatedAt: at,
+        };
         viewer.settings.push(setting);
       }
       setting.active = !!args.active;
@@ -76,34 +95,45 @@ export const accountResolvers: Resolvers = {
     },
     setIdbrowser(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
-      viewer.browserId = typeof args.token === "string" ? args.token : null;
+      viewer.browserId = typeof args.token === 'string' ? args.token : null;
       return true;
     },
     setTeam(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
-      const team = makeTeam(asText(args.name ?? "New team"), viewer, null);
-      if (typeof args.logo === "string") team.logo = args.logo;
+      const team = makeTeam(asText(args.name ?? 'New team'), viewer, null);
+      if (typeof args.logo === 'string') team.logo = args.logo;
       store.teams.set(team.id, team);
-      addProject(store, { teamId: team.id, name: `${viewer.firstname}'s space`, userIds: [viewer.id], isPersonal: true, position: 0 });
+      addProject(store, {
+        teamId: team.id,
+        name: `${viewer.firstname}'s space`,
+        userIds: [viewer.id],
+        isPersonal: true,
+        position: 0,
+      });
       publishTeam(ctx, team);
       return team;
     },
     updateTeam(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const team = teamFor(ctx.services.store, String(args.team), viewer);
-      if (typeof args.url === "string") {
+      if (typeof args.url === 'string') {
         // The label becomes part of a host name the client navigates to.
-        if (!SUBDOMAIN.test(args.url)) fail("Invalid workspace address");
+        if (!SUBDOMAIN.test(args.url)) fail('Invalid workspace address');
         team.url = args.url;
       }
-      if (typeof args.name === "string") team.name = args.name;
-      if (typeof args.logo === "string") team.logo = args.logo;
-      for (const key of ["ambientAnswers", "brainMention", "reportsAi", "meetingAssistant"] as const) {
-        if (typeof args[key] === "boolean") team[key] = args[key];
+      if (typeof args.name === 'string') team.name = args.name;
+      if (typeof args.logo === 'string') team.logo = args.logo;
+      for (const key of [
+        'ambientAnswers',
+        'brainMention',
+        'reportsAi',
+        'meetingAssistant',
+      ] as const) {
+        if (typeof args[key] === 'boolean') team[key] = args[key];
       }
       if (args.user !== undefined && args.user !== null) {
-        if (args.user !== viewer.id) fail("Wrong User");
+        if (args.user !== viewer.id) fail('Wrong User');
         viewer.teamId = team.id;
       }
       publishTeam(ctx, team);
@@ -114,9 +144,13 @@ export const accountResolvers: Resolvers = {
       const { store } = ctx.services;
       const team = teamFor(store, String(args.team), viewer);
       team.userIds = team.userIds.filter((id) => id !== viewer.id);
-      const left = [...store.projects.values()].filter((p) => p.teamId === team.id && p.userIds.includes(viewer.id));
+      const left = [...store.projects.values()].filter(
+        (p) => p.teamId === team.id && p.userIds.includes(viewer.id),
+      );
       for (const p of left) p.userIds = p.userIds.filter((id) => id !== viewer.id);
-      if (viewer.teamId === team.id) viewer.teamId = [...store.teams.values()].find((t) => t.userIds.includes(viewer.id))?.id ?? null;
+      if (viewer.teamId === team.id)
+        viewer.teamId =
+          [...store.teams.values()].find((t) => t.userIds.includes(viewer.id))?.id ?? null;
       publishTeam(ctx, team, [viewer.id]);
       for (const p of left) publishProject(ctx, p, [viewer.id]);
       return team;
@@ -125,7 +159,12 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const team = teamFor(ctx.services.store, String(args.team), viewer);
       const at = now();
-      team.onboarding = { createdAt: team.onboarding?.createdAt ?? at, ...(team.onboarding ?? {}), ...(args.onboarding as object), updatedAt: at };
+      team.onboarding = {
+        createdAt: team.onboarding?.createdAt ?? at,
+        ...(team.onboarding ?? {}),
+        ...(args.onboarding as object),
+        updatedAt: at,
+      };
       publishTeam(ctx, team);
       return team;
     },
@@ -147,31 +186,37 @@ export const accountResolvers: Resolvers = {
         ids = [...team.userIds, ...team.invitedIds];
       }
       const users = ids.map((id) => store.users.get(id)).filter((u): u is User => !!u);
-      return typeof args.auth === "boolean" ? users.filter((u) => u.isAuth === args.auth) : users;
+      return typeof args.auth === 'boolean' ? users.filter((u) => u.isAuth === args.auth) : users;
     },
     getTeam(_p, _a, ctx) {
       return currentTeam(ctx.services.store, requireViewer(ctx));
     },
     getTeams(_p, _a, ctx) {
       const viewer = requireViewer(ctx);
-      return [...ctx.services.store.teams.values()].filter((t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id));
+      return [...ctx.services.store.teams.values()].filter(
+        (t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id),
+      );
     },
     // The sign-up pages only need to know whether the address is free; an account's
     // record is never handed to a visitor.
     checkEmail(_p, args: Args, ctx) {
       const user = userByEmail(ctx.services.store, args.email);
-      if (!user) return "No Registered";
-      if (!user.isAuth) return "Pending Registration";
-      if (!user.logged) return "Pending Authentication";
-      return "Registered";
+      if (!user) return 'No Registered';
+      if (!user.isAuth) return 'Pending Registration';
+      if (!user.logged) return 'Pending Authentication';
+      return 'Registered';
     },
   },
   Subscription: {
     subTeam: {
       subscribe(_p, args: Args, ctx) {
         const viewer = requireViewer(ctx);
-        if (args.user !== viewer.id) fail("Wrong User");
-        return ctx.services.events.subscribe({ field: "subTeam", userId: viewer.id, sessionId: ctx.session!.id });
+        if (args.user !== viewer.id) fail('Wrong User');
+        return ctx.services.events.subscribe({
+          field: 'subTeam',
+          userId: viewer.id,
+          sessionId: ctx.session!.id,
+        });
       },
     },
     subUser: {
@@ -179,7 +224,7 @@ export const accountResolvers: Resolvers = {
         const viewer = requireViewer(ctx);
         const team = teamFor(ctx.services.store, String(args.team), viewer);
         return ctx.services.events.subscribe({
-          field: "subUser",
+          field: 'subUser',
           userId: viewer.id,
           sessionId: ctx.session!.id,
           accepts: (e) => isTeamMember(team, (e.payload as User).id),
@@ -188,11 +233,14 @@ export const accountResolvers: Resolvers = {
     },
   },
   User: {
-    team: (u: User, _a, ctx) => (u.teamId ? ctx.services.store.teams.get(u.teamId) ?? null : null),
+    team: (u: User, _a, ctx) =>
+      u.teamId ? (ctx.services.store.teams.get(u.teamId) ?? null) : null,
   },
   Team: {
-    users: (t: Team, _a, ctx) => t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
-    invited: (t: Team, _a, ctx) => t.invitedIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    users: (t: Team, _a, ctx) =>
+      t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    invited: (t: Team, _a, ctx) =>
+      t.invitedIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
     author: (t: Team, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
   },
 };

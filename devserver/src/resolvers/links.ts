@@ -1,9 +1,9 @@
-import { taskFor } from "../access.js";
-import { fail, requireViewer } from "../context.js";
-import type { GithubLink, Task } from "../model.js";
-import { newId, now } from "../store.js";
-import type { Resolvers } from "./types.js";
-import { publishTask } from "../publish.js";
+import { taskFor } from '../access.js';
+import { fail, requireViewer } from '../context.js';
+import type { GithubLink, Task } from '../model.js';
+import { newId, now } from '../store.js';
+import type { Resolvers } from './types.js';
+import { publishTask } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
@@ -16,9 +16,9 @@ function webAddress(value: unknown): URL {
   try {
     url = new URL(String(value));
   } catch {
-    return fail("Invalid URL");
+    return fail('Invalid URL');
   }
-  if (url.protocol !== "https:" && url.protocol !== "http:") fail("Invalid URL");
+  if (url.protocol !== 'https:' && url.protocol !== 'http:') fail('Invalid URL');
   return url;
 }
 
@@ -29,9 +29,21 @@ export const linkResolvers: Resolvers = {
       const { store } = ctx.services;
       const task = taskFor(store, String(args.taskId), viewer);
       const match = PULL_REQUEST.exec(webAddress(args.prUrl).href);
-      if (!match) fail("Not a pull request address");
+      if (!match) fail('Not a pull request address');
       const [, owner, repo, number] = match;
-      const link: GithubLink = { id: newId(), taskId: task.id, type: "PR", githubId: `${owner}/${repo}#${number}`, number: Number(number), title: `${owner}/${repo}#${number}`, url: match[0], branch: null, state: "open", metadata: null, createdAt: now() };
+      const link: GithubLink = {
+        id: newId(),
+        taskId: task.id,
+        type: 'PR',
+        githubId: `${owner}/${repo}#${number}`,
+        number: Number(number),
+        title: `${owner}/${repo}#${number}`,
+        url: match[0],
+        branch: null,
+        state: 'open',
+        metadata: null,
+        createdAt: now(),
+      };
       store.links.set(link.id, link);
       publishTask(ctx, task);
       return link;
@@ -41,7 +53,19 @@ export const linkResolvers: Resolvers = {
       const { store } = ctx.services;
       const task = taskFor(store, String(args.taskId), viewer);
       const url = webAddress(args.url);
-      const link: GithubLink = { id: newId(), taskId: task.id, type: "LINK", githubId: null, number: null, title: url.hostname + url.pathname, url: url.href, branch: null, state: null, metadata: null, createdAt: now() };
+      const link: GithubLink = {
+        id: newId(),
+        taskId: task.id,
+        type: 'LINK',
+        githubId: null,
+        number: null,
+        title: url.hostname + url.pathname,
+        url: url.href,
+        branch: null,
+        state: null,
+        metadata: null,
+        createdAt: now(),
+      };
       store.links.set(link.id, link);
       publishTask(ctx, task);
       return link;
@@ -51,13 +75,14 @@ export const linkResolvers: Resolvers = {
       const { store } = ctx.services;
       const task = taskFor(store, String(args.taskId), viewer);
       const link = store.links.get(String(args.resourceId));
-      if (!link || link.taskId !== task.id) fail("Wrong Resource");
+      if (!link || link.taskId !== task.id) fail('Wrong Resource');
       store.links.delete(link.id);
       publishTask(ctx, task);
       return true;
     },
   },
   Task: {
-    githubLinks: (t: Task, _a, ctx) => [...ctx.services.store.links.values()].filter((l) => l.taskId === t.id),
+    githubLinks: (t: Task, _a, ctx) =>
+      [...ctx.services.store.links.values()].filter((l) => l.taskId === t.id),
   },
 };

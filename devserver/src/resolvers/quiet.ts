@@ -1,7 +1,7 @@
-import { asText } from "../args.js";
-import { projectFor, taskFor, teamFor } from "../access.js";
-import { requireViewer } from "../context.js";
-import type { Resolvers, SubscriptionField } from "./types.js";
+import { asText } from '../args.js';
+import { projectFor, taskFor, teamFor } from '../access.js';
+import { requireViewer } from '../context.js';
+import type { Resolvers, SubscriptionField } from './types.js';
 
 // Subscriptions of features this service does not model: accepted, so that the client's
 // realtime hub can mount them, and silent, because nothing here ever changes what they carry.
@@ -10,7 +10,11 @@ function quiet(field: string, teamBound: boolean): SubscriptionField {
     subscribe(_p, args: Record<string, unknown>, ctx) {
       const viewer = requireViewer(ctx);
       if (teamBound) teamFor(ctx.services.store, String(args.team), viewer);
-      return ctx.services.events.subscribe({ field, userId: viewer.id, sessionId: ctx.session!.id });
+      return ctx.services.events.subscribe({
+        field,
+        userId: viewer.id,
+        sessionId: ctx.session!.id,
+      });
     },
   };
 }
@@ -18,7 +22,11 @@ function quiet(field: string, teamBound: boolean): SubscriptionField {
 // List reads of those features, which every dashboard start makes: empty for a signed-in
 // member, so that a session here does not open on a stack of error toasts. A space or
 // task they name must still be one the viewer may see.
-function emptyList(_p: unknown, args: Record<string, unknown>, ctx: Parameters<SubscriptionField["subscribe"]>[2]): [] {
+function emptyList(
+  _p: unknown,
+  args: Record<string, unknown>,
+  ctx: Parameters<SubscriptionField['subscribe']>[2],
+): [] {
   const viewer = requireViewer(ctx);
   if (args.project) projectFor(ctx.services.store, asText(args.project), viewer);
   if (args.task) taskFor(ctx.services.store, asText(args.task), viewer);
@@ -35,13 +43,13 @@ export const quietResolvers: Resolvers = {
     getAiConversations: emptyList,
   },
   Subscription: {
-    subDoc: quiet("subDoc", true),
-    subFolder: quiet("subFolder", true),
-    subFile: quiet("subFile", true),
-    subReaction: quiet("subReaction", false),
-    subInvited: quiet("subInvited", false),
-    subVideocall: quiet("subVideocall", false),
-    subEvent: quiet("subEvent", false),
-    subGithubInstallation: quiet("subGithubInstallation", false),
+    subDoc: quiet('subDoc', true),
+    subFolder: quiet('subFolder', true),
+    subFile: quiet('subFile', true),
+    subReaction: quiet('subReaction', false),
+    subInvited: quiet('subInvited', false),
+    subVideocall: quiet('subVideocall', false),
+    subEvent: quiet('subEvent', false),
+    subGithubInstallation: quiet('subGithubInstallation', false),
   },
 };

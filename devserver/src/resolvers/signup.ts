@@ -1,25 +1,25 @@
-import { asText } from "../args.js";
-import { randomBytes, randomInt } from "node:crypto";
-import { currentTeam, teamFor } from "../access.js";
-import { type Ctx, fail, requireViewer, type Services } from "../context.js";
-import { clearSignInCookies, signIn } from "../cookies.js";
-import { NOT_AVAILABLE_TEXT } from "../texts.js";
-import type { MailSecret, Team, User } from "../model.js";
-import { sendMail } from "../mail.js";
-import { hashPassword } from "../passwords.js";
-import { addProject, makeTeam, makeUser, now, type Store, userByEmail } from "../store.js";
-import type { Resolvers } from "./types.js";
-import { publishProject, publishTeam, publishUser } from "../publish.js";
+import { asText } from '../args.js';
+import { randomBytes, randomInt } from 'node:crypto';
+import { currentTeam, teamFor } from '../access.js';
+import { type Ctx, fail, requireViewer, type Services } from '../context.js';
+import { clearSignInCookies, signIn } from '../cookies.js';
+import { NOT_AVAILABLE_TEXT } from '../texts.js';
+import type { MailSecret, Team, User } from '../model.js';
+import { sendMail } from '../mail.js';
+import { hashPassword } from '../passwords.js';
+import { addProject, makeTeam, makeUser, now, type Store, userByEmail } from '../store.js';
+import type { Resolvers } from './types.js';
+import { publishProject, publishTeam, publishUser } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
 const SECRET_TTL_MS = 24 * 3600 * 1000;
 const MIN_PASSWORD = 8;
-const WRONG_LINK = "Invalid or expired link";
-const WRONG_USER = "Wrong User";
-const NO_SUCH_USER = "No such user found";
-const LINK_USED = "Link used: the address is already verified";
-const TOO_MANY = "Too many attempts. Request a new email.";
+const WRONG_LINK = 'Invalid or expired link';
+const WRONG_USER = 'Wrong User';
+const NO_SUCH_USER = 'No such user found';
+const LINK_USED = 'Link used: the address is already verified';
+const TOO_MANY = 'Too many attempts. Request a new email.';
 // A 6-digit code signs in, so guesses per address are capped until a new mail is sent.
 export const MAX_SECRET_ATTEMPTS = 5;
 
@@ -33,37 +33,60 @@ function failureCount(store: Store): Map<string, number> {
 }
 
 function checkPassword(password: unknown): string {
-  if (typeof password !== "string" || password.length < MIN_PASSWORD) fail(`The password needs at least ${MIN_PASSWORD} characters`);
+  if (typeof password !== 'string' || password.length < MIN_PASSWORD)
+    fail(`The password needs at least ${MIN_PASSWORD} characters`);
   return password;
 }
 
-function mail(services: Services, user: User, kind: MailSecret["kind"]): MailSecret {
+function mail(services: Services, user: User, kind: MailSecret['kind']): MailSecret {
   const { store } = services;
   store.secrets = store.secrets.filter((s) => !(s.userId === user.id && s.kind === kind));
-  const secret: MailSecret = { userId: user.id, kind, token: randomBytes(24).toString("base64url"), code: String(randomInt(100000, 1000000)), expiresAt: Date.now() + SECRET_TTL_MS };
+  const secret: MailSecret = {
+    userId: user.id,
+    kind,
+    token: randomBytes(24).toString('base64url'),
+    code: String(randomInt(100000, 1000000)),
+    expiresAt: Date.now() + SECRET_TTL_MS,
+  };
   store.secrets.push(secret);
   failureCount(store).delete(`${kind}:${user.id}`);
-  const subject = kind === "verify" ? "Verify your Halvenrod address" : "Reset your Halvenrod password";
+  const subject =
+    kind === 'verify' ? 'Verify your Halvenrod address' : 'Reset your Halvenrod password';
   const query = `email=${encodeURIComponent(user.email)}&token=${encodeURIComponent(secret.token)}`;
-  const link = kind === "verify" ? `/signup/verify?${query}` : `/signup/recover?${query}`;
-  sendMail(services, { to: user.email, subject, text: `token=${secret.token} code=${secret.code}\n${link}`, at: now(), link, ...(kind === "verify" ? { code: secret.code } : {}) });
+  const link = kind === 'verify' ? `/signup/verify?${query}` : `/signup/recover?${query}`;
+  sendMail(services, {
+    to: user.email,
+    subject,
+    text: `token=${secret.token} code=${secret.code}\n${link}`,
+    at: now(),
+    link,
+    ...(kind === 'verify' ? { code: secret.code } : {}),
+  });
   return secret;
 }
 
 // Each secret works once; after too many wrong guesses the pending one is void as well.
-function useSecret(store: Store, email: unknown, kind: MailSecret["kind"], match: (s: MailSecret) => boolean): User {
+function useSecret(
+  store: Store,
+  email: unknown,
+  kind: MailSecret['kind'],
+  match: (s: MailSecret) => boolean,
+): User {
   const user = userByEmail(store, email);
-  if (!user) fail(kind === "verify" ? NO_SUCH_USER : WRONG_LINK);
+  if (!user) fail(kind === 'verify' ? NO_SUCH_USER : WRONG_LINK);
   const counts = failureCount(store);
   const key = `${kind}:${user.id}`;
   if ((counts.get(key) ?? 0) >= MAX_SECRET_ATTEMPTS) fail(TOO_MANY);
-  const pending = store.secrets.filter((s) => s.userId === user.id && s.kind === kind && s.expiresAt > Date.now());
+  const pending = store.secrets.filter(
+    (s) => s.userId === user.id && s.kind === kind && s.expiresAt > Date.now(),
+  );
   const secret = pending.find(match);
   if (!secret) {
-    if (kind === "verify" && user.logged && !pending.length) fail(LINK_USED);
+    if (kind === 'verify' && user.logged && !pending.length) fail(LINK_USED);
     const count = (counts.get(key) ?? 0) + 1;
     counts.set(key, count);
-    if (count >= MAX_SECRET_ATTEMPTS) store.secrets = store.secrets.filter((s) => !pending.includes(s));
+    if (count >= MAX_SECRET_ATTEMPTS)
+      store.secrets = store.secrets.filter((s) => !pending.includes(s));
     fail(WRONG_LINK);
   }
   store.secrets = store.secrets.filter((s) => s !== secret);
@@ -77,7 +100,13 @@ function acceptInvitations(store: Store, user: User): Team[] {
   for (const team of teams) {
     team.invitedIds = team.invitedIds.filter((id) => id !== user.id);
     if (!team.userIds.includes(user.id)) team.userIds.push(user.id);
-    addProject(store, { teamId: team.id, name: `${user.firstname || "My"} space`, userIds: [user.id], isPersonal: true, position: 0 });
+    addProject(store, {
+      teamId: team.id,
+      name: `${user.firstname || 'My'} space`,
+      userIds: [user.id],
+      isPersonal: true,
+      position: 0,
+    });
   }
   return teams;
 }
@@ -85,15 +114,21 @@ function acceptInvitations(store: Store, user: User): Team[] {
 function completeAccount(store: Store, user: User, args: Args): Team[] {
   user.firstname = asText(args.firstname ?? user.firstname);
   user.lastname = asText(args.lastname ?? user.lastname);
-  if (typeof args.profileImg === "string") user.profileImg = args.profileImg;
+  if (typeof args.profileImg === 'string') user.profileImg = args.profileImg;
   user.passwordHash = hashPassword(checkPassword(args.password));
   user.isAuth = true;
   user.updatedAt = now();
   const teams = acceptInvitations(store, user);
   if (!teams.length && !user.teamId) {
-    const team = makeTeam(`${user.firstname || "My"} team`, user, null);
+    const team = makeTeam(`${user.firstname || 'My'} team`, user, null);
     store.teams.set(team.id, team);
-    addProject(store, { teamId: team.id, name: `${user.firstname || "My"} space`, userIds: [user.id], isPersonal: true, position: 0 });
+    addProject(store, {
+      teamId: team.id,
+      name: `${user.firstname || 'My'} space`,
+      userIds: [user.id],
+      isPersonal: true,
+      position: 0,
+    });
     user.teamId = team.id;
   } else user.teamId ??= teams[0]!.id;
   return teams;
@@ -111,19 +146,21 @@ export const signupResolvers: Resolvers = {
       const { store } = ctx.services;
       // Google identities would need the provider's verified ID token.
       if (args.google) fail(NOT_AVAILABLE_TEXT);
-      const email = asText(args.email ?? "").trim().toLowerCase();
-      if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
+      const email = asText(args.email ?? '')
+        .trim()
+        .toLowerCase();
+      if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail('Invalid email');
       let user = userByEmail(store, email);
-      if (user?.isAuth) fail("Email already in use");
+      if (user?.isAuth) fail('Email already in use');
       if (!user) {
-        user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
+        user = makeUser({ email, firstname: '', lastname: '', isAuth: false, logged: false });
         store.users.set(user.id, user);
       }
       const joined = completeAccount(store, user, args);
-      user.promotion = typeof args.promotion === "number" ? args.promotion : null;
+      user.promotion = typeof args.promotion === 'number' ? args.promotion : null;
       // The session starts when the mailed link or code confirms the address.
       user.logged = false;
-      mail(ctx.services, user, "verify");
+      mail(ctx.services, user, 'verify');
       announceJoin(ctx, user, joined);
       return { token: null, user };
     },
@@ -132,25 +169,30 @@ export const signupResolvers: Resolvers = {
     ediUserBasic(_p, args: Args, ctx) {
       const { store } = ctx.services;
       const user = store.users.get(String(args.id));
-      if (!user || user.isAuth || user.email.toLowerCase() !== String(args.email).trim().toLowerCase()) fail(WRONG_USER);
+      if (
+        !user ||
+        user.isAuth ||
+        user.email.toLowerCase() !== String(args.email).trim().toLowerCase()
+      )
+        fail(WRONG_USER);
       announceJoin(ctx, user, completeAccount(store, user, args));
       return signIn(ctx, user);
     },
     resendEmail(_p, args: Args, ctx) {
       const user = userByEmail(ctx.services.store, args.email);
-      if (user?.isAuth && !user.logged) mail(ctx.services, user, "verify");
+      if (user?.isAuth && !user.logged) mail(ctx.services, user, 'verify');
       // The same answer for every address, so accounts cannot be discovered here.
       return true;
     },
     forgotPassword(_p, args: Args, ctx) {
       const user = userByEmail(ctx.services.store, args.email);
-      if (user?.isAuth) mail(ctx.services, user, "reset");
+      if (user?.isAuth) mail(ctx.services, user, 'reset');
       return true;
     },
     updatePassword(_p, args: Args, ctx) {
       const { store, sessions } = ctx.services;
       const password = checkPassword(args.password);
-      const user = useSecret(store, args.email, "reset", (s) => s.token === args.token);
+      const user = useSecret(store, args.email, 'reset', (s) => s.token === args.token);
       user.passwordHash = hashPassword(password);
       // A reset ends every session of the account; the new password signs in afresh.
       sessions.endAllOf(user.id);
@@ -163,14 +205,17 @@ export const signupResolvers: Resolvers = {
       const { store } = ctx.services;
       const project = store.projects.get(String(args.project));
       const team = project && store.teams.get(project.teamId);
-      if (!project || project.deletedAt || project.isPersonal || !team?.userIds.includes(viewer.id)) fail("Wrong Project");
+      if (!project || project.deletedAt || project.isPersonal || !team?.userIds.includes(viewer.id))
+        fail('Wrong Project');
       if (!project.userIds.includes(viewer.id)) project.userIds.push(viewer.id);
       return project;
     },
     removeAccount(_p, _a, ctx) {
       const viewer = requireViewer(ctx);
       const { store, sessions } = ctx.services;
-      const teams = [...store.teams.values()].filter((t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id));
+      const teams = [...store.teams.values()].filter(
+        (t) => t.userIds.includes(viewer.id) || t.invitedIds.includes(viewer.id),
+      );
       for (const team of teams) {
         team.userIds = team.userIds.filter((id) => id !== viewer.id);
         team.invitedIds = team.invitedIds.filter((id) => id !== viewer.id);
@@ -191,16 +236,24 @@ export const signupResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const team = currentTeam(store, viewer);
-      const email = asText(args.email ?? "").trim().toLowerCase();
-      if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail("Invalid email");
+      const email = asText(args.email ?? '')
+        .trim()
+        .toLowerCase();
+      if (!/^[^@\s]+@[^@\s]+$/.test(email)) fail('Invalid email');
       let user = userByEmail(store, email);
       if (!user) {
-        user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
+        user = makeUser({ email, firstname: '', lastname: '', isAuth: false, logged: false });
         store.users.set(user.id, user);
       }
-      if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
+      if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id))
+        team.invitedIds.push(user.id);
       publishTeam(ctx, team);
-      sendMail(ctx.services, { to: email, subject: `${viewer.firstname} invited you to ${team.name}`, text: `invited=${user.id}${args.text ? `\n${asText(args.text)}` : ""}`, at: now() });
+      sendMail(ctx.services, {
+        to: email,
+        subject: `${viewer.firstname} invited you to ${team.name}`,
+        text: `invited=${user.id}${args.text ? `\n${asText(args.text)}` : ''}`,
+        at: now(),
+      });
       return team;
     },
     removeUserTeam(_p, args: Args, ctx) {
@@ -209,11 +262,14 @@ export const signupResolvers: Resolvers = {
       const team = teamFor(store, String(args.team), viewer);
       const target = String(args.user);
       // Members leave by themselves; only the team's author removes others.
-      if (target !== viewer.id && team.authorId !== viewer.id) fail("Only the workspace owner can remove members");
-      if (target === team.authorId) fail("The workspace owner cannot be removed");
+      if (target !== viewer.id && team.authorId !== viewer.id)
+        fail('Only the workspace owner can remove members');
+      if (target === team.authorId) fail('The workspace owner cannot be removed');
       team.userIds = team.userIds.filter((id) => id !== target);
       team.invitedIds = team.invitedIds.filter((id) => id !== target);
-      const left = [...store.projects.values()].filter((p) => p.teamId === team.id && p.userIds.includes(target));
+      const left = [...store.projects.values()].filter(
+        (p) => p.teamId === team.id && p.userIds.includes(target),
+      );
       for (const p of left) p.userIds = p.userIds.filter((id) => id !== target);
       publishTeam(ctx, team, [target]);
       for (const p of left) publishProject(ctx, p, [target]);
@@ -228,12 +284,17 @@ export const signupResolvers: Resolvers = {
       return user;
     },
     verifyAccount(_p, args: Args, ctx) {
-      const user = useSecret(ctx.services.store, args.email, "verify", (s) => s.token === args.token);
+      const user = useSecret(
+        ctx.services.store,
+        args.email,
+        'verify',
+        (s) => s.token === args.token,
+      );
       user.logged = true;
       return signIn(ctx, user);
     },
     verifyAccountCode(_p, args: Args, ctx) {
-      const user = useSecret(ctx.services.store, args.email, "verify", (s) => s.code === args.code);
+      const user = useSecret(ctx.services.store, args.email, 'verify', (s) => s.code === args.code);
       user.logged = true;
       return signIn(ctx, user);
     },

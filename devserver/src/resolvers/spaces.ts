@@ -1,11 +1,11 @@
-import { asText } from "../args.js";
-import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from "../access.js";
-import { fail, requireViewer } from "../context.js";
-import type { Project, StateProject, User } from "../model.js";
-import { addProject, makeUser, newId, now, statesOf, type Store } from "../store.js";
-import type { Resolvers } from "./types.js";
-import { unreadOf } from "./chats.js";
-import { publishProject, publishTask } from "../publish.js";
+import { asText } from '../args.js';
+import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from '../access.js';
+import { fail, requireViewer } from '../context.js';
+import type { Project, StateProject, User } from '../model.js';
+import { addProject, makeUser, newId, now, statesOf, type Store } from '../store.js';
+import type { Resolvers } from './types.js';
+import { unreadOf } from './chats.js';
+import { publishProject, publishTask } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
@@ -15,17 +15,21 @@ function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: un
   const team = store.teams.get(teamId)!;
   const out: string[] = [];
   for (const id of Array.isArray(ids) ? ids : []) {
-    if (typeof id === "string" && (team.userIds.includes(id) || team.invitedIds.includes(id))) out.push(id);
+    if (typeof id === 'string' && (team.userIds.includes(id) || team.invitedIds.includes(id)))
+      out.push(id);
   }
   for (const entry of Array.isArray(newusers) ? newusers : []) {
-    const email = asText((entry as { email?: unknown })?.email ?? "").trim().toLowerCase();
+    const email = asText((entry as { email?: unknown })?.email ?? '')
+      .trim()
+      .toLowerCase();
     if (!email) continue;
     let user = [...store.users.values()].find((u) => u.email.toLowerCase() === email);
     if (!user) {
-      user = makeUser({ email, firstname: "", lastname: "", isAuth: false, logged: false });
+      user = makeUser({ email, firstname: '', lastname: '', isAuth: false, logged: false });
       store.users.set(user.id, user);
     }
-    if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id)) team.invitedIds.push(user.id);
+    if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id))
+      team.invitedIds.push(user.id);
     out.push(user.id);
   }
   return [...new Set(out)];
@@ -33,7 +37,8 @@ function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: un
 
 function stateFor(store: Store, id: string, user: User): StateProject {
   const state = store.states.get(id);
-  if (!state || !canSeeProject(store, store.projects.get(state.projectId), user.id)) fail(WRONG_STATE);
+  if (!state || !canSeeProject(store, store.projects.get(state.projectId), user.id))
+    fail(WRONG_STATE);
   return state;
 }
 
@@ -51,7 +56,11 @@ export const spaceResolvers: Resolvers = {
       return projectFor(ctx.services.store, String(args.id), requireViewer(ctx));
     },
     getStatesProject(_p, args: Args, ctx) {
-      const project = projectFor(ctx.services.store, args.project as string | null, requireViewer(ctx));
+      const project = projectFor(
+        ctx.services.store,
+        args.project as string | null,
+        requireViewer(ctx),
+      );
       return statesOf(ctx.services.store, project.id);
     },
   },
@@ -67,7 +76,7 @@ export const spaceResolvers: Resolvers = {
         userIds: [viewer.id, ...members.filter((id) => id !== viewer.id)],
         description: (args.description as string) ?? null,
         logo: (args.logo as string) ?? null,
-        ...(typeof args.color === "string" ? { color: args.color } : {}),
+        ...(typeof args.color === 'string' ? { color: args.color } : {}),
       });
       publishProject(ctx, project);
       return project;
@@ -77,8 +86,9 @@ export const spaceResolvers: Resolvers = {
       const { store } = ctx.services;
       const project = projectFor(store, String(args.id), viewer);
       const before = [...project.userIds];
-      if (typeof args.name === "string") project.name = args.name;
-      if (args.description !== undefined) project.description = (args.description as string) ?? null;
+      if (typeof args.name === 'string') project.name = args.name;
+      if (args.description !== undefined)
+        project.description = (args.description as string) ?? null;
       if (args.logo !== undefined) project.logo = (args.logo as string) ?? null;
       if (Array.isArray(args.users) || Array.isArray(args.newusers)) {
         const ids = Array.isArray(args.users) ? args.users : project.userIds;
@@ -87,13 +97,17 @@ export const spaceResolvers: Resolvers = {
         if (!project.isPersonal) project.userIds = members.length ? members : project.userIds;
       }
       project.updated = now();
-      publishProject(ctx, project, before.filter((id) => !project.userIds.includes(id)));
+      publishProject(
+        ctx,
+        project,
+        before.filter((id) => !project.userIds.includes(id)),
+      );
       return project;
     },
     delProject(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const project = projectFor(ctx.services.store, String(args.project), viewer);
-      if (project.isPersonal) fail("The personal space cannot be deleted");
+      if (project.isPersonal) fail('The personal space cannot be deleted');
       project.deletedAt = now();
       publishProject(ctx, project);
       return project;
@@ -112,25 +126,25 @@ export const spaceResolvers: Resolvers = {
       const state: StateProject = {
         id: newId(),
         projectId: project.id,
-        value: asText(args.value ?? "New state"),
+        value: asText(args.value ?? 'New state'),
         icon: 0,
-        position: typeof args.position === "number" ? args.position : existing.length,
+        position: typeof args.position === 'number' ? args.position : existing.length,
       };
       store.states.set(state.id, state);
       return state;
     },
     updateState(_p, args: Args, ctx) {
       const state = stateFor(ctx.services.store, String(args.state), requireViewer(ctx));
-      if (typeof args.value === "string") state.value = args.value;
-      if (typeof args.icon === "number") state.icon = args.icon;
-      if (typeof args.position === "number") state.position = args.position;
+      if (typeof args.value === 'string') state.value = args.value;
+      if (typeof args.icon === 'number') state.icon = args.icon;
+      if (typeof args.position === 'number') state.position = args.position;
       return state;
     },
     updateStates(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const ids = Array.isArray(args.ids) ? args.ids : [];
       const positions = Array.isArray(args.positions) ? args.positions : [];
-      if (ids.length !== positions.length) fail("ids and positions differ in length");
+      if (ids.length !== positions.length) fail('ids and positions differ in length');
       // Check every state before moving any, so a foreign id changes nothing.
       const states = ids.map((id) => stateFor(ctx.services.store, String(id), viewer));
       states.forEach((s, i) => (s.position = Number(positions[i])));
@@ -140,7 +154,7 @@ export const spaceResolvers: Resolvers = {
       const { store } = ctx.services;
       const state = stateFor(store, String(args.state), requireViewer(ctx));
       const rest = statesOf(store, state.projectId).filter((s) => s.id !== state.id);
-      if (!rest.length) fail("A space keeps at least one state");
+      if (!rest.length) fail('A space keeps at least one state');
       // Tasks of the removed column move to the first remaining one instead of vanishing.
       const moved = [...store.tasks.values()].filter((t) => t.stateId === state.id);
       for (const t of moved) {
@@ -156,12 +170,17 @@ export const spaceResolvers: Resolvers = {
     subProject: {
       subscribe(_p, _a, ctx) {
         const viewer = requireViewer(ctx);
-        return ctx.services.events.subscribe({ field: "subProject", userId: viewer.id, sessionId: ctx.session!.id });
+        return ctx.services.events.subscribe({
+          field: 'subProject',
+          userId: viewer.id,
+          sessionId: ctx.session!.id,
+        });
       },
     },
   },
   Project: {
-    users: (p: Project, _a, ctx) => p.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    users: (p: Project, _a, ctx) =>
+      p.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
     unread: (p: Project, _a, ctx) => unreadOf(ctx.services.store, p.id, ctx.viewer?.id),
   },
 };

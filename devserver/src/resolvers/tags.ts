@@ -1,15 +1,22 @@
-import { canSeeProject, projectFor, tagFor, WRONG_TASK } from "../access.js";
-import { fail, requireViewer } from "../context.js";
-import type { Project, Tag } from "../model.js";
-import { newId, now, type Store } from "../store.js";
-import type { Resolvers } from "./types.js";
-import { publishProject, publishTask } from "../publish.js";
+import { canSeeProject, projectFor, tagFor, WRONG_TASK } from '../access.js';
+import { fail, requireViewer } from '../context.js';
+import type { Project, Tag } from '../model.js';
+import { newId, now, type Store } from '../store.js';
+import type { Resolvers } from './types.js';
+import { publishProject, publishTask } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
 const TRASH_DAYS = 30;
 
-interface DeletedItem { id: string; type: string; name: string; deletedAt: string; expiresAt: string; project: Project | null }
+interface DeletedItem {
+  id: string;
+  type: string;
+  name: string;
+  deletedAt: string;
+  expiresAt: string;
+  project: Project | null;
+}
 
 function expiry(deletedAt: string): string {
   return new Date(new Date(deletedAt).getTime() + TRASH_DAYS * 24 * 3600 * 1000).toISOString();
@@ -26,21 +33,58 @@ export const tagResolvers: Resolvers = {
     getDeletedItems(_p, _a, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
-      const inTeam = (p: Project | undefined) => !!p && p.teamId === viewer.teamId && p.userIds.includes(viewer.id);
+      const inTeam = (p: Project | undefined) =>
+        !!p && p.teamId === viewer.teamId && p.userIds.includes(viewer.id);
       const items: DeletedItem[] = [];
       for (const p of store.projects.values()) {
-        if (p.deletedAt && inTeam(p)) items.push({ id: p.id, type: "space", name: p.name, deletedAt: p.deletedAt, expiresAt: expiry(p.deletedAt), project: p });
+        if (p.deletedAt && inTeam(p))
+          items.push({
+            id: p.id,
+            type: 'space',
+            name: p.name,
+            deletedAt: p.deletedAt,
+            expiresAt: expiry(p.deletedAt),
+            project: p,
+          });
       }
       for (const t of store.tasks.values()) {
         const p = store.projects.get(t.projectId);
-        if (t.deletedAt && canSeeProject(store, p, viewer.id)) items.push({ id: t.id, type: "task", name: t.name, deletedAt: t.deletedAt, expiresAt: expiry(t.deletedAt), project: p });
+        if (t.deletedAt && canSeeProject(store, p, viewer.id))
+          items.push({
+            id: t.id,
+            type: 'task',
+            name: t.name,
+            deletedAt: t.deletedAt,
+            expiresAt: expiry(t.deletedAt),
+            project: p,
+          });
       }
       for (const g of store.tags.values()) {
         const p = store.projects.get(g.projectId);
-        if (g.deletedAt && g.isSprint && canSeeProject(store, p, viewer.id)) items.push({ id: g.id, type: "list", name: g.name, deletedAt: g.deletedAt, expiresAt: expiry(g.deletedAt), project: p });
+        if (g.deletedAt && g.isSprint && canSeeProject(store, p, viewer.id))
+          items.push({
+            id: g.id,
+            type: 'list',
+            name: g.name,
+            deletedAt: g.deletedAt,
+            expiresAt: expiry(g.deletedAt),
+            project: p,
+          });
       }
       for (const t of store.templates.values()) {
-        if (t.deletedAt && t.teamId === viewer.teamId && store.teams.get(t.teamId)?.userIds.includes(viewer.id)) items.push({ id: t.id, type: "template", name: t.name, deletedAt: t.deletedAt, expiresAt: expiry(t.deletedAt), project: null });
+        if (
+          t.deletedAt &&
+          t.teamId === viewer.teamId &&
+          store.teams.get(t.teamId)?.userIds.includes(viewer.id)
+        )
+          items.push({
+            id: t.id,
+            type: 'template',
+            name: t.name,
+            deletedAt: t.deletedAt,
+            expiresAt: expiry(t.deletedAt),
+            project: null,
+          });
       }
       return items.sort((a, b) => b.deletedAt.localeCompare(a.deletedAt));
     },
@@ -49,7 +93,14 @@ export const tagResolvers: Resolvers = {
     setTag(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const project = projectFor(ctx.services.store, String(args.project), viewer);
-      const tag: Tag = { id: newId(), projectId: project.id, name: String(args.name), color: (args.color as string) ?? null, isSprint: args.isSprint === true, deletedAt: null };
+      const tag: Tag = {
+        id: newId(),
+        projectId: project.id,
+        name: String(args.name),
+        color: (args.color as string) ?? null,
+        isSprint: args.isSprint === true,
+        deletedAt: null,
+      };
       ctx.services.store.tags.set(tag.id, tag);
       return tag;
     },
@@ -57,9 +108,9 @@ export const tagResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const tag = tagFor(store, String(args.id), viewer);
-      if (typeof args.name === "string") tag.name = args.name;
+      if (typeof args.name === 'string') tag.name = args.name;
       if (args.color !== undefined) tag.color = (args.color as string) ?? null;
-      if (typeof args.isSprint === "boolean") tag.isSprint = args.isSprint;
+      if (typeof args.isSprint === 'boolean') tag.isSprint = args.isSprint;
       if (Array.isArray(args.tasks) && tag.isSprint) {
         const wanted = new Set(args.tasks.map(String));
         for (const id of wanted) {
@@ -89,50 +140,66 @@ export const tagResolvers: Resolvers = {
       const entry = findDeleted(ctx.services.store, String(args.id), String(args.type), viewer.id);
       const at = entry.deletedAt;
       entry.entity.deletedAt = null;
-      if (entry.type === "task") publishTask(ctx, store.tasks.get(entry.id)!);
-      if (entry.type === "space") publishProject(ctx, store.projects.get(entry.id)!);
-      return { id: entry.id, type: entry.type, name: entry.name, deletedAt: at, expiresAt: expiry(at), project: entry.project };
+      if (entry.type === 'task') publishTask(ctx, store.tasks.get(entry.id)!);
+      if (entry.type === 'space') publishProject(ctx, store.projects.get(entry.id)!);
+      return {
+        id: entry.id,
+        type: entry.type,
+        name: entry.name,
+        deletedAt: at,
+        expiresAt: expiry(at),
+        project: entry.project,
+      };
     },
     purgeDeletedItem(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const entry = findDeleted(store, String(args.id), String(args.type), viewer.id);
-      if (entry.type === "task") store.tasks.delete(entry.id);
-      if (entry.type === "list") store.tags.delete(entry.id);
-      if (entry.type === "space") store.projects.delete(entry.id);
-      if (entry.type === "template") store.templates.delete(entry.id);
-      return { id: entry.id, type: entry.type, name: entry.name, deletedAt: entry.deletedAt, expiresAt: expiry(entry.deletedAt), project: null };
+      if (entry.type === 'task') store.tasks.delete(entry.id);
+      if (entry.type === 'list') store.tags.delete(entry.id);
+      if (entry.type === 'space') store.projects.delete(entry.id);
+      if (entry.type === 'template') store.templates.delete(entry.id);
+      return {
+        id: entry.id,
+        type: entry.type,
+        name: entry.name,
+        deletedAt: entry.deletedAt,
+        expiresAt: expiry(entry.deletedAt),
+        project: null,
+      };
     },
   },
   Tag: {
     project: (t: Tag, _a, ctx) => ctx.services.store.projects.get(t.projectId) ?? null,
-    tasks: (t: Tag, _a, ctx) => [...ctx.services.store.tasks.values()].filter((x) => !x.deletedAt && (x.sprintId === t.id || x.tagIds.includes(t.id))),
+    tasks: (t: Tag, _a, ctx) =>
+      [...ctx.services.store.tasks.values()].filter(
+        (x) => !x.deletedAt && (x.sprintId === t.id || x.tagIds.includes(t.id)),
+      ),
   },
 };
 
-
-
 function findDeleted(store: Store, id: string, type: string, userId: string) {
-  const notFound = (): never => fail("Wrong Item");
-  if (type === "task") {
+  const notFound = (): never => fail('Wrong Item');
+  if (type === 'task') {
     const t = store.tasks.get(id);
     const p = t && store.projects.get(t.projectId);
     if (!t?.deletedAt || !canSeeProject(store, p, userId)) return notFound();
     return { id, type, name: t.name, deletedAt: t.deletedAt, entity: t, project: p };
   }
-  if (type === "list") {
+  if (type === 'list') {
     const g = store.tags.get(id);
     const p = g && store.projects.get(g.projectId);
     if (!g?.deletedAt || !canSeeProject(store, p, userId)) return notFound();
     return { id, type, name: g.name, deletedAt: g.deletedAt, entity: g, project: p };
   }
-  if (type === "space") {
+  if (type === 'space') {
     const p = store.projects.get(id);
     const team = p && store.teams.get(p.teamId);
-    if (!p?.deletedAt || !p.userIds.includes(userId) || !team?.userIds.includes(userId)) return notFound();
+    if (!p?.deletedAt || !p.userIds.includes(userId) || !team?.userIds.includes(userId))
+      return notFound();
     return { id, type, name: p.name, deletedAt: p.deletedAt, entity: p, project: p };
   }
-  if (type === "template") {
+  if (type === 'template') {
     const t = store.templates.get(id);
     const team = t && store.teams.get(t.teamId);
     if (!t?.deletedAt || !team?.userIds.includes(userId)) return notFound();

@@ -1,4 +1,4 @@
-import { asText } from "../args.js";
+import { asText } from '../args.js';
 import {
   canSeeProject,
   CLIENT_ID,
@@ -12,14 +12,14 @@ import {
   WRONG_STATE,
   WRONG_TAG,
   WRONG_TASK,
-} from "../access.js";
-import { fail, requireViewer } from "../context.js";
-import { dueBucket } from "../due.js";
-import type { Length, Project, Tag, Task, User } from "../model.js";
-import { addTask, now, statesOf, type Store } from "../store.js";
-import type { Resolvers } from "./types.js";
-import { unreadOf } from "./chats.js";
-import { publishTask } from "../publish.js";
+} from '../access.js';
+import { fail, requireViewer } from '../context.js';
+import { dueBucket } from '../due.js';
+import type { Length, Project, Tag, Task, User } from '../model.js';
+import { addTask, now, statesOf, type Store } from '../store.js';
+import type { Resolvers } from './types.js';
+import { unreadOf } from './chats.js';
+import { publishTask } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
@@ -33,7 +33,9 @@ function sameSet(a: string[], b: string[]): boolean {
 }
 
 function idList(value: unknown): string[] {
-  return Array.isArray(value) ? [...new Set(value.filter((v): v is string => typeof v === "string"))] : [];
+  return Array.isArray(value)
+    ? [...new Set(value.filter((v): v is string => typeof v === 'string'))]
+    : [];
 }
 
 // Every reference a task write names must lie inside the task's space.
@@ -46,7 +48,7 @@ function checkRefs(store: Store, project: Project, args: Args, user: User): Part
   }
   if (args.users != null) {
     const users = idList(args.users);
-    if (users.some((id) => !project.userIds.includes(id))) fail("Wrong User");
+    if (users.some((id) => !project.userIds.includes(id))) fail('Wrong User');
     out.userIds = users;
   }
   const ownTag = (id: string, sprint: boolean): Tag => {
@@ -55,7 +57,8 @@ function checkRefs(store: Store, project: Project, args: Args, user: User): Part
     return tag;
   };
   if (args.tags != null) out.tagIds = idList(args.tags).map((id) => ownTag(id, false).id);
-  if (args.sprint !== undefined) out.sprintId = args.sprint === null ? null : ownTag(asText(args.sprint), true).id;
+  if (args.sprint !== undefined)
+    out.sprintId = args.sprint === null ? null : ownTag(asText(args.sprint), true).id;
   if (args.parentTask !== undefined) {
     if (args.parentTask === null) out.parentTaskId = null;
     else {
@@ -64,16 +67,18 @@ function checkRefs(store: Store, project: Project, args: Args, user: User): Part
       out.parentTaskId = parent.id;
     }
   }
-  for (const key of ["name", "color", "logo", "cover", "recurrentFrequency"] as const) {
+  for (const key of ['name', 'color', 'logo', 'cover', 'recurrentFrequency'] as const) {
     if (args[key] !== undefined) (out as Record<string, unknown>)[key] = args[key];
   }
-  for (const key of ["positionSection", "positionAsignee", "positionDuedate"] as const) {
-    if (typeof args[key] === "number") out[key] = args[key];
+  for (const key of ['positionSection', 'positionAsignee', 'positionDuedate'] as const) {
+    if (typeof args[key] === 'number') out[key] = args[key];
   }
   if (args.priority !== undefined) out.priority = args.priority as number | null;
-  if (args.recurrentAmount !== undefined) out.recurrentAmount = args.recurrentAmount as number | null;
-  if (args.deadline !== undefined) out.deadline = args.deadline === null ? null : new Date(asText(args.deadline)).toISOString();
-  if (args.length !== undefined) out.length = (args.length) ?? null;
+  if (args.recurrentAmount !== undefined)
+    out.recurrentAmount = args.recurrentAmount as number | null;
+  if (args.deadline !== undefined)
+    out.deadline = args.deadline === null ? null : new Date(asText(args.deadline)).toISOString();
+  if (args.length !== undefined) out.length = args.length ?? null;
   return out;
 }
 
@@ -89,10 +94,20 @@ function matches(task: Task, args: Args, user: User, at: Date): boolean {
   if (task.deletedAt || task.isTemplate) return false;
   if (args.stateProject && task.stateId !== args.stateProject) return false;
   if (Array.isArray(args.assignees) && !sameSet(task.userIds, idList(args.assignees))) return false;
-  if (typeof args.name === "string" && args.name && !task.name.toLowerCase().includes(args.name.toLowerCase())) return false;
+  if (
+    typeof args.name === 'string' &&
+    args.name &&
+    !task.name.toLowerCase().includes(args.name.toLowerCase())
+  )
+    return false;
   if (args.onlyChat && !task.lastMessage) return false;
-  if (typeof args.duedate === "string" && args.duedate) {
-    if (args.duedate === "recently") return task.authorId === user.id || task.userIds.includes(user.id) || task.followerIds.includes(user.id);
+  if (typeof args.duedate === 'string' && args.duedate) {
+    if (args.duedate === 'recently')
+      return (
+        task.authorId === user.id ||
+        task.userIds.includes(user.id) ||
+        task.followerIds.includes(user.id)
+      );
     if (dueBucket(task.deadline, at) !== args.duedate) return false;
   }
   return true;
@@ -105,17 +120,25 @@ export const taskResolvers: Resolvers = {
       const { store } = ctx.services;
       let projects: Project[];
       if (args.project) projects = [projectFor(store, asText(args.project), viewer)];
-      else projects = [...store.projects.values()].filter((p) => p.teamId === viewer.teamId && canSeeProject(store, p, viewer.id));
+      else
+        projects = [...store.projects.values()].filter(
+          (p) => p.teamId === viewer.teamId && canSeeProject(store, p, viewer.id),
+        );
       const ids = new Set(projects.map((p) => p.id));
       const at = new Date();
       const rows = [...store.tasks.values()]
         .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
-        .sort(args.duedate === "recently"
-          ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
-          : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode);
+        .sort(
+          args.duedate === 'recently'
+            ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
+            : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode,
+        );
       const fallback = args.stateProject ? COLUMN_PAGE_SIZE : PAGE_SIZE;
-      const first = Math.min(typeof args.first === "number" && args.first > 0 ? args.first : fallback, MAX_PAGE);
-      const skip = typeof args.skip === "number" && args.skip > 0 ? args.skip : 0;
+      const first = Math.min(
+        typeof args.first === 'number' && args.first > 0 ? args.first : fallback,
+        MAX_PAGE,
+      );
+      const skip = typeof args.skip === 'number' && args.skip > 0 ? args.skip : 0;
       return rows.slice(skip, skip + first);
     },
     getTask(_p, args: Args, ctx) {
@@ -126,15 +149,22 @@ export const taskResolvers: Resolvers = {
     setTask(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
-      const project = args.project ? projectFor(store, asText(args.project), viewer) : personalProject(store, viewer);
+      const project = args.project
+        ? projectFor(store, asText(args.project), viewer)
+        : personalProject(store, viewer);
       const fields = checkRefs(store, project, args, viewer);
       if (args.id != null) {
         const id = asText(args.id);
-        if (!CLIENT_ID.test(id)) fail("Invalid id");
+        if (!CLIENT_ID.test(id)) fail('Invalid id');
         const existing = store.tasks.get(id);
         if (existing) {
           // A repeated create of one's own task is an upsert; anyone else's id is refused.
-          if (existing.authorId !== viewer.id || existing.projectId !== project.id || existing.deletedAt) fail(ID_TAKEN);
+          if (
+            existing.authorId !== viewer.id ||
+            existing.projectId !== project.id ||
+            existing.deletedAt
+          )
+            fail(ID_TAKEN);
           Object.assign(existing, fields, { updatedAt: now() });
           applyCompletion(store, existing);
           publishTask(ctx, existing);
@@ -171,20 +201,27 @@ export const taskResolvers: Resolvers = {
         fields.stateId ??= statesOf(store, target.id)[0]?.id ?? null;
         fields.tagIds ??= [];
         fields.sprintId ??= null;
-        fields.userIds = (fields.userIds ?? task.userIds).filter((id) => target.userIds.includes(id));
+        fields.userIds = (fields.userIds ?? task.userIds).filter((id) =>
+          target.userIds.includes(id),
+        );
         fields.parentTaskId ??= null;
         fields.projectId = target.id;
       }
       Object.assign(task, fields, { updatedAt: now() });
       applyCompletion(store, task);
-      publishTask(ctx, task, target === from ? [] : from.userIds.filter((id) => !target.userIds.includes(id)));
+      publishTask(
+        ctx,
+        task,
+        target === from ? [] : from.userIds.filter((id) => !target.userIds.includes(id)),
+      );
       return task;
     },
     duplicateTask(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const source = taskFor(store, String(args.task), viewer);
-      if (args.id != null && (store.tasks.has(asText(args.id)) || !CLIENT_ID.test(asText(args.id)))) fail(ID_TAKEN);
+      if (args.id != null && (store.tasks.has(asText(args.id)) || !CLIENT_ID.test(asText(args.id))))
+        fail(ID_TAKEN);
       const { id: _drop, idCode: _code, ...rest } = source;
       const copy = addTask(store, {
         ...rest,
@@ -250,7 +287,7 @@ export const taskResolvers: Resolvers = {
         const team = teamFor(ctx.services.store, String(args.team), viewer);
         const { store } = ctx.services;
         return ctx.services.events.subscribe({
-          field: "subTask",
+          field: 'subTask',
           userId: viewer.id,
           sessionId: ctx.session!.id,
           accepts: (e) => store.projects.get((e.payload as Task).projectId)?.teamId === team.id,
@@ -259,17 +296,25 @@ export const taskResolvers: Resolvers = {
     },
   },
   Task: {
-    stateProject: (t: Task, _a, ctx) => (t.stateId ? ctx.services.store.states.get(t.stateId) ?? null : null),
+    stateProject: (t: Task, _a, ctx) =>
+      t.stateId ? (ctx.services.store.states.get(t.stateId) ?? null) : null,
     project: (t: Task, _a, ctx) => ctx.services.store.projects.get(t.projectId) ?? null,
-    sprint: (t: Task, _a, ctx) => (t.sprintId ? ctx.services.store.tags.get(t.sprintId) ?? null : null),
-    tags: (t: Task, _a, ctx) => t.tagIds.map((id) => ctx.services.store.tags.get(id)).filter((g) => g && !g.deletedAt),
-    parentTask: (t: Task, _a, ctx) => (t.parentTaskId ? ctx.services.store.tasks.get(t.parentTaskId) ?? null : null),
-    subtasks: (t: Task, _a, ctx) => [...ctx.services.store.tasks.values()].filter((s) => s.parentTaskId === t.id && !s.deletedAt),
-    users: (t: Task, _a, ctx) => t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
-    followers: (t: Task, _a, ctx) => t.followerIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    sprint: (t: Task, _a, ctx) =>
+      t.sprintId ? (ctx.services.store.tags.get(t.sprintId) ?? null) : null,
+    tags: (t: Task, _a, ctx) =>
+      t.tagIds.map((id) => ctx.services.store.tags.get(id)).filter((g) => g && !g.deletedAt),
+    parentTask: (t: Task, _a, ctx) =>
+      t.parentTaskId ? (ctx.services.store.tasks.get(t.parentTaskId) ?? null) : null,
+    subtasks: (t: Task, _a, ctx) =>
+      [...ctx.services.store.tasks.values()].filter((s) => s.parentTaskId === t.id && !s.deletedAt),
+    users: (t: Task, _a, ctx) =>
+      t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
+    followers: (t: Task, _a, ctx) =>
+      t.followerIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
     author: (t: Task, _a, ctx) => ctx.services.store.users.get(t.authorId) ?? null,
     files: (t: Task) => t.fileIds.map((id) => ({ id })),
-    trackingTimes: (t: Task, _a, ctx) => [...ctx.services.store.trackingTimes.values()].filter((e) => e.taskId === t.id),
+    trackingTimes: (t: Task, _a, ctx) =>
+      [...ctx.services.store.trackingTimes.values()].filter((e) => e.taskId === t.id),
     unread: (t: Task, _a, ctx) => unreadOf(ctx.services.store, t.id, ctx.viewer?.id),
     updated: (t: Task) => t.updatedAt,
   },

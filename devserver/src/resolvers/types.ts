@@ -1,4 +1,4 @@
-import type { Ctx } from "../context.js";
+import type { Ctx } from '../context.js';
 
 // Resolvers are loosely typed at the edge: the schema file is the contract and the
 // graphql runtime checks every answer against it.

@@ -302,6 +302,7 @@ TEST(UpdaterPackage, OnlyTheSignedBytesVerify) {
   EXPECT_EQ(package.value().version(), "3.2.0");
 
   std::vector<std::uint8_t> tampered = good;
+  ASSERT_FALSE(tampered.empty());
   tampered.back() ^= 0x01;
   Result<VerifiedPackage> refused =
       VerifiedPackage::verify(tampered, sample_release(), signed_sample().signer.public_key());

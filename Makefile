@@ -6,6 +6,8 @@ BUILD := shell/build
 # certificate, which the tests' build must not carry.
 RUN_BUILD := shell/build-run
 CMAKE_FLAGS ?=
+# The project's own builds stop at any compiler warning; a plain cmake build does not.
+WERROR_FLAGS := -DHV_WERROR=ON
 # The devserver's self-signed certificate, made on this machine at first need; the
 # shell built by `make run` embeds it and trusts it for its development host only.
 DEV_CERTIFICATE := $(CURDIR)/devserver/.cert/localhost.pem
@@ -25,12 +27,12 @@ certificate: npm-deps
 	@cd devserver && node --import tsx src/main.ts --cert-only
 
 build: deps
-	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$$(nproc)
 
 # The shell for `make run`: the web build is embedded too, so it is built first.
 build-run: web certificate
-	cmake -S shell -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_BUILD_TESTS=OFF \
+	cmake -S shell -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_BUILD_TESTS=OFF $(WERROR_FLAGS) \
 	  -DHV_DEV_CERTIFICATE=$(DEV_CERTIFICATE) $(CMAKE_FLAGS)
 	cmake --build $(RUN_BUILD) -j$$(nproc)
 

@@ -42,9 +42,13 @@ run: build-run
 test: build
 	@scripts/test.sh
 
-lint: build
+# Every part's format and lint checks: the shell's C++ (clang-tidy reads the build's
+# compile commands), then the web's and the devserver's ESLint, Prettier and tsc.
+lint: build npm-deps
 	git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format --dry-run --Werror
-	git ls-files 'shell/src/*.cpp' | xargs clang-tidy -p $(BUILD) --quiet
+	git ls-files 'shell/src/*.cpp' | xargs -P $$(nproc) -n 2 clang-tidy -p $(BUILD) --quiet
+	cd web && npm run --silent lint && npm run --silent format:check && npm run --silent typecheck
+	cd devserver && npm run --silent lint && npm run --silent format:check && npm run --silent typecheck
 
 bench: web
 	shell/bench/run.sh

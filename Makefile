@@ -6,6 +6,8 @@ BUILD := shell/build
 # certificate, which the tests' build must not carry.
 RUN_BUILD := shell/build-run
 CMAKE_FLAGS ?=
+# The project's own builds stop at any compiler warning; a plain cmake build does not.
+WERROR_FLAGS := -DHV_WERROR=ON
 # The devserver's self-signed certificate, made on this machine at first need; the
 # shell built by `make run` embeds it and trusts it for its development host only.
 DEV_CERTIFICATE := $(CURDIR)/devserver/.cert/localhost.pem
@@ -25,12 +27,12 @@ certificate: npm-deps
 	@cd devserver && node --import tsx src/main.ts --cert-only
 
 build: deps
-	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$$(nproc)
 
 # The shell for `make run`: the web build is embedded too, so it is built first.
 build-run: web certificate
-	cmake -S shell -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_BUILD_TESTS=OFF \
+	cmake -S shell -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_BUILD_TESTS=OFF $(WERROR_FLAGS) \
 	  -DHV_DEV_CERTIFICATE=$(DEV_CERTIFICATE) $(CMAKE_FLAGS)
 	cmake --build $(RUN_BUILD) -j$$(nproc)
 
@@ -40,9 +42,13 @@ run: build-run
 test: build
 	@scripts/test.sh
 
-lint: build
+# Every part's format and lint checks: the shell's C++ (clang-tidy reads the build's
+# compile commands), then the web's and the devserver's ESLint, Prettier and tsc.
+lint: build npm-deps
 	git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format --dry-run --Werror
-	git ls-files 'shell/src/*.cpp' | xargs clang-tidy -p $(BUILD) --quiet
+	git ls-files 'shell/src/*.cpp' | xargs -P $$(nproc) -n 2 clang-tidy -p $(BUILD) --quiet
+	cd web && npm run --silent lint && npm run --silent format:check && npm run --silent typecheck
+	cd devserver && npm run --silent lint && npm run --silent format:check && npm run --silent typecheck
 
 bench: web
 	shell/bench/run.sh

@@ -16,8 +16,8 @@ packages=(
   python3-dbusmock minisign openssl
   # screenshots of the real-window tests
   imagemagick
-  # format check
-  clang-format
+  # format check and `make lint`'s C++ checks
+  clang-format clang-tidy
   # the end-to-end tests' browser, driven by Playwright
   chromium
   # the web application's build and tests; the machine's nodejs (20.19 or newer) carries npm

@@ -51,6 +51,10 @@ echo "== shell: updater against a loopback HTTPS feed"
 (cd "$build" && ctest -L net --output-on-failure) 2>&1 | tee "$logs/net.log"
 count_ctest "$logs/net.log"
 
+echo "== shell: build configurations (scratch cmake runs)"
+(cd "$build" && ctest -L build --output-on-failure) 2>&1 | tee "$logs/build.log"
+count_ctest "$logs/build.log"
+
 web_ready=1
 web_built=0
 # npm ci only when the modules are missing or were installed from another lock file;

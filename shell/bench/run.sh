@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/shell/bench/build"
 
-cmake -S "$root/shell" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON -DHV_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root/shell" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON -DHV_BUILD_TESTS=OFF -DHV_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target halvenrod-test-shell hv-bench-minimal hv-bench-assets
 
 "$build/bench/hv-bench-assets"

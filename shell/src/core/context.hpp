@@ -24,9 +24,9 @@ struct Url {
   [[nodiscard]] std::string origin() const;
 };
 
-// Parses an absolute URL; nullopt when the text is not one.
 // Any URL GLib accepts, with or without a host (mailto: has none).
 std::optional<Url> parse_url(const std::string& text);
+// Parses an absolute URL, one with a host; nullopt when the text is not one.
 std::optional<Url> parse_absolute_url(const std::string& text);
 
 struct WindowConfig {

@@ -29,7 +29,8 @@ class Status {
 // A value or the text of the error that prevented it.
 template <typename T> class Result {
  public:
-  Result(T value) : state_(std::move(value)) {} // NOLINT(google-explicit-constructor)
+  // Implicit, so that a function answering a Result returns its value as it is.
+  Result(T value) : state_(std::move(value)) {}
   static Result failure(std::string message) { return Result{Error{std::move(message)}}; }
 
   [[nodiscard]] bool ok() const { return std::holds_alternative<T>(state_); }

@@ -315,6 +315,18 @@ Result<VerifiedPackage> VerifiedPackage::verify(std::vector<std::uint8_t> bytes,
   return VerifiedPackage(std::move(bytes), release.version);
 }
 
+std::optional<std::string> step_refusal(Step step, const StepState& state) {
+  if (!state.settings_error.empty()) return state.settings_error;
+  if (!state.active) return std::string(kUpdatesOff);
+  if (state.busy) return std::string(kBusy);
+  const bool installs = step == Step::Install || step == Step::DownloadAndInstall;
+  if (installs && !state.has_package_path) return std::string(kUnsupportedInstall);
+  const bool downloads = step == Step::Download || step == Step::DownloadAndInstall;
+  if (downloads && !state.has_update) return std::string(kNothingToDownload);
+  if (step == Step::Install && !state.has_download) return std::string(kNothingToInstall);
+  return std::nullopt;
+}
+
 std::optional<std::string> running_appimage(const char* appimage, const char* appdir,
                                             const std::string& executable) {
   namespace fs = std::filesystem;

@@ -24,6 +24,9 @@ inline constexpr std::size_t kMaxPackageBytes = std::size_t{512} << 20U;
 inline constexpr std::string_view kUpdatesOff = "updates are turned off in this build";
 inline constexpr std::string_view kUnsupportedInstall =
     "unsupported install: only a copy started as an AppImage can replace itself";
+inline constexpr std::string_view kBusy = "another update step is still running";
+inline constexpr std::string_view kNothingToDownload = "no update to download: the last check found none";
+inline constexpr std::string_view kNothingToInstall = "no update to install: download it first";
 
 // Only https addresses are fetched: the feed, the package and every redirect.
 bool is_https_url(const std::string& text);
@@ -71,6 +74,24 @@ Result<std::optional<Release>> find_update(std::string_view body, const std::str
 
 // What the page gets from a check: null, or the update's facts.
 nlohmann::json check_answer(const std::optional<Release>& update, const std::string& current_version);
+
+// The steps the page can ask the updater for.
+enum class Step { Check, Download, Install, DownloadAndInstall };
+
+// What the updater holds when a step is asked for.
+struct StepState {
+  std::string settings_error;    // why the settings were refused; empty when they were read
+  bool active = false;           // the build turns updates on
+  bool busy = false;             // another step has not finished
+  bool has_update = false;       // the last check found one
+  bool has_download = false;     // a verified package is kept
+  bool has_package_path = false; // the program runs from a package it can replace
+};
+
+// Why `step` cannot start in `state`, or nullopt when it can. A download and
+// install without a package to replace is refused before anything is fetched,
+// since what it fetched could never be installed.
+std::optional<std::string> step_refusal(Step step, const StepState& state);
 
 // Collects a response body, refusing one over its cap or cut short of the length
 // the server declared.

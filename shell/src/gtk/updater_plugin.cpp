@@ -8,10 +8,6 @@ namespace hv::gtk {
 
 namespace {
 
-constexpr std::string_view kBusy = "another update step is still running";
-constexpr std::string_view kNothingToDownload = "no update to download: the last check found none";
-constexpr std::string_view kNothingToInstall = "no update to install: download it first";
-
 // Runs `work` on GLib's worker threads, then `done` on the main loop, so that
 // hashing and writing a package of hundreds of megabytes does not stall the windows.
 void run_in_worker(std::function<void()> work, std::function<void()> done) {
@@ -64,11 +60,15 @@ UpdaterClient::UpdaterClient(Result<updater::Settings> settings, const std::stri
     settings_error_ = settings.message();
 }
 
-std::optional<std::string> UpdaterClient::refusal() const {
-  if (!settings_error_.empty()) return settings_error_;
-  if (!settings_.active) return std::string(updater::kUpdatesOff);
-  if (busy_) return std::string(kBusy);
-  return std::nullopt;
+std::optional<std::string> UpdaterClient::refusal(updater::Step step, bool has_package_path) const {
+  updater::StepState state;
+  state.settings_error = settings_error_;
+  state.active = settings_.active;
+  state.busy = busy_;
+  state.has_update = update_.has_value();
+  state.has_download = downloaded_ != nullptr;
+  state.has_package_path = has_package_path;
+  return updater::step_refusal(step, state);
 }
 
 template <typename T> std::function<void(T)> UpdaterClient::finishing(std::function<void(T)> done) {
@@ -83,7 +83,7 @@ template <typename T> std::function<void(T)> UpdaterClient::finishing(std::funct
 }
 
 void UpdaterClient::check(std::function<void(Result<nlohmann::json>)> done) {
-  if (const auto why = refusal()) {
+  if (const auto why = refusal(updater::Step::Check)) {
     done(Result<nlohmann::json>::failure(*why));
     return;
   }
@@ -110,12 +110,8 @@ void UpdaterClient::check(std::function<void(Result<nlohmann::json>)> done) {
 }
 
 void UpdaterClient::download(std::function<void(Status)> done) {
-  if (const auto why = refusal()) {
+  if (const auto why = refusal(updater::Step::Download)) {
     done(Status::failure(*why));
-    return;
-  }
-  if (!update_) {
-    done(Status::failure(std::string(kNothingToDownload)));
     return;
   }
   busy_ = true;
@@ -123,16 +119,8 @@ void UpdaterClient::download(std::function<void(Status)> done) {
 }
 
 void UpdaterClient::install(std::optional<std::string> package_path, std::function<void(Status)> done) {
-  if (const auto why = refusal()) {
+  if (const auto why = refusal(updater::Step::Install, package_path.has_value())) {
     done(Status::failure(*why));
-    return;
-  }
-  if (!package_path) {
-    done(Status::failure(std::string(updater::kUnsupportedInstall)));
-    return;
-  }
-  if (!downloaded_) {
-    done(Status::failure(std::string(kNothingToInstall)));
     return;
   }
   busy_ = true;
@@ -141,17 +129,8 @@ void UpdaterClient::install(std::optional<std::string> package_path, std::functi
 
 void UpdaterClient::download_and_install(std::optional<std::string> package_path,
                                          std::function<void(Status)> done) {
-  if (const auto why = refusal()) {
+  if (const auto why = refusal(updater::Step::DownloadAndInstall, package_path.has_value())) {
     done(Status::failure(*why));
-    return;
-  }
-  // Refused before the download, which could never be installed here.
-  if (!package_path) {
-    done(Status::failure(std::string(updater::kUnsupportedInstall)));
-    return;
-  }
-  if (!update_) {
-    done(Status::failure(std::string(kNothingToDownload)));
     return;
   }
   busy_ = true;

@@ -29,8 +29,8 @@ class UpdaterClient {
   void download_and_install(std::optional<std::string> package_path, std::function<void(Status)> done);
 
  private:
-  // Why no step can start now, or nothing.
-  [[nodiscard]] std::optional<std::string> refusal() const;
+  // Why `step` cannot start now, or nothing.
+  [[nodiscard]] std::optional<std::string> refusal(updater::Step step, bool has_package_path = false) const;
   // Wraps `done` so that it runs only while this client lives, and frees the client
   // for the next step first.
   template <typename T> std::function<void(T)> finishing(std::function<void(T)> done);

@@ -29,7 +29,7 @@ std::map<std::string, Bytes> fixture_files() {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    files["/" + fs::relative(entry.path(), root).generic_string()] =
+    files[(fs::path("/") / fs::relative(entry.path(), root)).generic_string()] =
         Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   return files;

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "core/context.hpp"
 
@@ -87,12 +88,12 @@ TEST(GeneratedContext, DefaultIconIsA32PixelLogoOnATransparentMargin) {
   EXPECT_EQ(tile[2], 255);
   // Four petals, four different colours, none of them white.
   const std::vector<std::pair<int, int>> petals = {{16, 8}, {24, 16}, {16, 24}, {8, 16}};
-  std::set<std::vector<guchar>> colours;
+  std::set<std::tuple<guchar, guchar, guchar>> colours;
   for (auto [x, y] : petals) {
     const guchar* p = pixel(x, y);
     EXPECT_EQ(p[3], 255);
     EXPECT_FALSE(p[0] == 255 && p[1] == 255 && p[2] == 255) << x << "," << y;
-    colours.insert({p[0], p[1], p[2]});
+    colours.emplace(p[0], p[1], p[2]);
   }
   EXPECT_EQ(colours.size(), 4U);
 }

@@ -20,7 +20,12 @@ using testing::FakeApp;
 
 AppContext small_context() {
   AppContext context;
-  context.config.windows.push_back(WindowConfig{"main", {}, "Halvenrod", 1600, 900});
+  WindowConfig main_window;
+  main_window.label = "main";
+  main_window.title = "Halvenrod";
+  main_window.width = 1600;
+  main_window.height = 900;
+  context.config.windows.push_back(std::move(main_window));
   context.default_window_icon = Image{1, 1, {0, 0, 0, 255}};
   return context;
 }

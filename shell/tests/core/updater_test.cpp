@@ -302,6 +302,7 @@ TEST(UpdaterPackage, OnlyTheSignedBytesVerify) {
   EXPECT_EQ(package.value().version(), "3.2.0");
 
   std::vector<std::uint8_t> tampered = good;
+  ASSERT_FALSE(tampered.empty());
   tampered.back() ^= 0x01;
   Result<VerifiedPackage> refused =
       VerifiedPackage::verify(tampered, sample_release(), signed_sample().signer.public_key());
@@ -398,6 +399,89 @@ TEST(UpdaterInstall, WritesNothingWhereItCannotReplaceAPackage) {
     EXPECT_NE(status.message().find(test.error), std::string::npos) << status.message();
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"Halvenrod.AppImage", "kept"}));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "Halvenrod.AppImage"));
+  }
+}
+
+constexpr std::string_view kRefusedSettings = "the updater's endpoint must be an https URL";
+
+// Every guard passes: settings read, updates on, no step running, an update found
+// and downloaded, and a package to replace.
+StepState ready() {
+  StepState state;
+  state.active = true;
+  state.has_update = true;
+  state.has_download = true;
+  state.has_package_path = true;
+  return state;
+}
+
+TEST(UpdaterSteps, EachStepIsRefusedForTheFirstGuardItFails) {
+  using Edit = void (*)(StepState&);
+  const Edit as_is = [](StepState&) {};
+  const Edit bad_settings = [](StepState& s) {
+    s.settings_error = std::string(kRefusedSettings);
+    s.active = false;
+    s.busy = true;
+  };
+  const Edit off_and_busy = [](StepState& s) {
+    s.active = false;
+    s.busy = true;
+  };
+  const Edit busy_with_nothing = [](StepState& s) {
+    s.busy = true;
+    s.has_update = false;
+    s.has_download = false;
+    s.has_package_path = false;
+  };
+  const Edit no_update = [](StepState& s) { s.has_update = false; };
+  const Edit no_download = [](StepState& s) { s.has_download = false; };
+  const Edit no_package = [](StepState& s) { s.has_package_path = false; };
+  const Edit nothing_held = [](StepState& s) {
+    s.has_update = false;
+    s.has_download = false;
+    s.has_package_path = false;
+  };
+  const struct {
+    Step step;
+    Edit edit;
+    std::optional<std::string_view> refusal;
+  } cases[] = {
+      {Step::Check, as_is, std::nullopt},
+      {Step::Download, as_is, std::nullopt},
+      {Step::Install, as_is, std::nullopt},
+      {Step::DownloadAndInstall, as_is, std::nullopt},
+      {Step::Check, bad_settings, kRefusedSettings},
+      {Step::DownloadAndInstall, bad_settings, kRefusedSettings},
+      {Step::Check, off_and_busy, kUpdatesOff},
+      {Step::Install, off_and_busy, kUpdatesOff},
+      {Step::Check, busy_with_nothing, kBusy},
+      {Step::Download, busy_with_nothing, kBusy},
+      {Step::Install, busy_with_nothing, kBusy},
+      {Step::DownloadAndInstall, busy_with_nothing, kBusy},
+      {Step::Check, no_update, std::nullopt},
+      {Step::Download, no_update, kNothingToDownload},
+      {Step::Install, no_update, std::nullopt},
+      {Step::DownloadAndInstall, no_update, kNothingToDownload},
+      {Step::Download, no_download, std::nullopt},
+      {Step::Install, no_download, kNothingToInstall},
+      {Step::DownloadAndInstall, no_download, std::nullopt},
+      {Step::Check, no_package, std::nullopt},
+      {Step::Download, no_package, std::nullopt},
+      {Step::Install, no_package, kUnsupportedInstall},
+      {Step::DownloadAndInstall, no_package, kUnsupportedInstall},
+      // With nothing held, the missing package to replace is named first.
+      {Step::Check, nothing_held, std::nullopt},
+      {Step::Download, nothing_held, kNothingToDownload},
+      {Step::Install, nothing_held, kUnsupportedInstall},
+      {Step::DownloadAndInstall, nothing_held, kUnsupportedInstall},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    StepState state = ready();
+    cases[i].edit(state);
+    const std::optional<std::string> refusal = step_refusal(cases[i].step, state);
+    const std::optional<std::string> expected =
+        cases[i].refusal ? std::optional<std::string>(*cases[i].refusal) : std::nullopt;
+    EXPECT_EQ(refusal, expected) << "case " << i;
   }
 }
 

@@ -6,7 +6,7 @@ import { useAuthentification } from '../../../hooks/use-authentification';
 import { useParams } from '../../../hooks/use-params';
 import { useUserBasic } from '../../../hooks/users/use-user-basic';
 import { trackReditus } from '../../../hooks/analytics/use-analytics';
-import { capitaliseWords } from '../auth-helpers';
+import { capitaliseWords } from '../../../utils/auth/auth-helpers';
 import {
   AuthForm,
   AuthDivider,

@@ -10,6 +10,13 @@ interface ImportMetaEnv {
   readonly VITE_WEB_PUSH_KEY?: string;
   readonly VITE_APP_VERSION?: string;
   readonly VITE_DEFAULT_TEAM_LOGO?: string;
+  readonly VITE_APP_HOST?: string;
+  readonly VITE_SERVICE_DOMAIN?: string;
+  readonly VITE_PUBLIC_SITE?: string;
+  readonly VITE_TERMS_URL?: string;
+  readonly VITE_PRIVACY_URL?: string;
+  readonly VITE_APP_STORE_URL?: string;
+  readonly VITE_ANDROID_APP_ID?: string;
 }
 
 interface ImportMeta {

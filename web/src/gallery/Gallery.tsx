@@ -1,6 +1,7 @@
 import { useEffect, useState } from 'react';
 import type { ComponentType } from 'react';
-import { Button, cn } from '../prismel';
+import { Button } from '../prismel/components/Button';
+import { cn } from '../prismel/utils/cn';
 
 type Theme = 'light' | 'dark';
 

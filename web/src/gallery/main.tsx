@@ -1,7 +1,7 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../prismel/index.css';
-import { ThemeProvider } from '../prismel';
+import { ThemeProvider } from '../prismel/providers/ThemeProvider';
 import { Gallery } from './Gallery';
 
 const container = document.getElementById('root');

@@ -14,8 +14,7 @@ import {
   VERIFY_ACCOUNT_CODE,
 } from '../js/queries';
 import { dispatchToast } from '../prismel/utils/toast';
-import { Icon } from '../prismel/components/Icons';
-import { hvMuLogo } from '../prismel/components/Icons';
+import { Icon, hvMuLogo } from '../prismel/components/Icons';
 import {
   type AuthResult,
   type FieldErrors,
@@ -27,8 +26,7 @@ import {
   mapLoginError,
   redirectAfterAuth,
   splitFullName,
-} from '../components/auth/auth-helpers';
-import { authSettings } from '../components/auth/settings';
+} from '../utils/auth/auth-helpers';
 import { useParams } from './use-params';
 import { EventNames } from '../utils/analytics/event-names';
 import { useTracker } from '../utils/analytics/use-tracker';
@@ -37,7 +35,7 @@ import { detectPlatform } from '../utils/helpers/detect-platform';
 import { isLocalhost } from '../utils/helpers/is-localhost';
 import { pageNavigation } from '../utils/helpers/page-navigation';
 import { validateEmail } from '../utils/helpers/validate-email';
-import { buildConfig } from '../utils/startup/config';
+import { authSettings, buildConfig } from '../utils/startup/config';
 
 interface AuthAnswer {
   token: string;

@@ -4,7 +4,7 @@ import type { ReactNode } from 'react';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { GET_EVENTS, GET_USER, GET_USERS } from '../js/queries';
-import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel';
+import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel/utils/toast';
 import { createCache } from '../utils/startup/api/cache';
 import { sound } from '../utils/helpers/sounds';
 import { storeAnswer, subscriptionLink } from '../test/subscription-link';

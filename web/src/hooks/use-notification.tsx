@@ -15,7 +15,8 @@ import {
   SUB_NOTIFICATION,
 } from '../js/queries';
 import type { NotificationType, User } from '../js/types';
-import { Icon, dispatchToast, hvMuLogo } from '../prismel';
+import { Icon, hvMuLogo } from '../prismel/components/Icons';
+import { dispatchToast } from '../prismel/utils/toast';
 import { calculateUnreadCounts } from '../utils/helpers/calculate-unread-counts';
 import { cookieUserId } from '../utils/helpers/cookie-user-id';
 import { sound } from '../utils/helpers/sounds';

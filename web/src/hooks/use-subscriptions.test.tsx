@@ -5,7 +5,7 @@ import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDashboardStore } from '../components/stores/use-dashboard-store';
 import { GET_MESSAGES, GET_PROJECTS, GET_TEAM, GET_USER, GET_USERS } from '../js/queries';
-import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel';
+import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel/utils/toast';
 import { createCache } from '../utils/startup/api/cache';
 import { pageNavigation } from '../utils/helpers/page-navigation';
 import { sound } from '../utils/helpers/sounds';

@@ -4,7 +4,8 @@ import type { ReactNode } from 'react';
 import { BrowserRouter } from 'react-router';
 import { ThemeProvider } from '../../prismel/providers/ThemeProvider';
 import { FeatureFlagProvider, useFeatureFlagClient } from '../../utils/telemetry/feature-flags';
-import { FallbackComponent, SentryErrorBoundary } from '../../utils/telemetry/sentry';
+import { SentryErrorBoundary } from '../../utils/telemetry/sentry';
+import { FallbackComponent } from '../Error/Fallback';
 import { HvLoading } from '../HvLoading';
 import { ReadySignal } from './ReadySignal';
 

@@ -1,7 +1,9 @@
 import type { ApolloClient, NormalizedCacheObject } from '@apollo/client';
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { prefetchInitialData, preloadRouteChunk } from '../../utils/api/prefetch-initial-data';
+import { prefetchInitialData } from '../../utils/api/prefetch-initial-data';
+import { preloadRouteChunk } from '../../utils/api/preload-route-chunk';
 import { createApiClient } from '../../utils/startup/api/client';
+import { SCREEN_CHUNKS, routeScreen } from '../Dashboard/Mainscreen/screens';
 import { Error as ErrorPanel } from '../Error/Error';
 import { HvLoading } from '../HvLoading';
 import App from './App';
@@ -30,7 +32,7 @@ const defaultDeps: StartupDeps = {
   createClient: createApiClient,
   prefetch: prefetchInitialData,
   loadDashboard: importDashboard,
-  preloadRoute: preloadRouteChunk,
+  preloadRoute: () => preloadRouteChunk(SCREEN_CHUNKS, routeScreen),
   timeoutMs: STARTUP_TIMEOUT_MS,
 };
 

@@ -1,5 +1,4 @@
-export { detectPlatform, isMobile } from '../../utils/helpers/detect-platform';
-export type { Platform } from '../../utils/helpers/detect-platform';
+import { isSpaceId } from '../../utils/routes/space-id';
 
 const LIGHTWEIGHT_PREFIXES = ['/signup', '/mobile', '/meetingroom', '/share', '/doceditor'];
 
@@ -12,15 +11,12 @@ export function isLightweightRoute(path: string): boolean {
   );
 }
 
-/** A space id: 24 hexadecimal digits. */
-export const SPACE_ID_PATTERN = /^[0-9a-f]{24}$/i;
-
 /** Paths whose readiness the dashboard's layout reports itself. */
 export function isDashboardRoute(path: string): boolean {
   if (path === '/') return true;
   if (['/chats', '/doceditor', '/overview'].some((prefix) => path.startsWith(prefix))) return true;
   const first = path.split('/')[1] ?? '';
-  return SPACE_ID_PATTERN.test(first);
+  return isSpaceId(first);
 }
 
 const PAGE_TITLES: ReadonlyArray<[(path: string) => boolean, string]> = [

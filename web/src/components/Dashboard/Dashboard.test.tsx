@@ -2,9 +2,10 @@ import { act, cleanup, render, screen, waitFor } from '@testing-library/react';
 import { StrictMode, isValidElement } from 'react';
 import { RouterProvider, createMemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ThemeProvider, hvMuLogo } from '../../prismel';
-import type { ToastParams } from '../../prismel';
-import type * as Kit from '../../prismel';
+import { ThemeProvider } from '../../prismel/providers/ThemeProvider';
+import { hvMuLogo } from '../../prismel/components/Icons';
+import type { ToastParams } from '../../prismel/utils/toast';
+import type * as KitDialogs from '../../prismel/providers/ThemeProvider';
 import { useDashboardStore } from '../stores/use-dashboard-store';
 import Dashboard from './Dashboard';
 
@@ -21,8 +22,8 @@ vi.mock('../../hooks/use-subscriptions', () => ({
 
 // The kit's toast shows only its variant's dot, so the requested icon is read from the request.
 const toastRequests: ToastParams[] = [];
-vi.mock('../../prismel', async (importOriginal) => {
-  const kit = await importOriginal<typeof Kit>();
+vi.mock('../../prismel/providers/ThemeProvider', async (importOriginal) => {
+  const kit = await importOriginal<typeof KitDialogs>();
   return {
     ...kit,
     useDialog: () => {

@@ -1,6 +1,7 @@
 import { startTransition, useEffect, useRef } from 'react';
 import { useLocation, useNavigate } from 'react-router';
-import { Icon, hvMuLogo, useDialog } from '../../prismel';
+import { Icon, hvMuLogo } from '../../prismel/components/Icons';
+import { useDialog } from '../../prismel/providers/ThemeProvider';
 import { useDashboardStore } from '../stores/use-dashboard-store';
 
 /**

@@ -1,5 +1,5 @@
 import { create } from 'zustand';
-import { safeGetItem, safeSetItem } from '../../utils/startup/api/safe-storage';
+import { safeGetItem, safeSetItem } from '../../utils/helpers/safe-storage';
 import { useChatStore } from './use-chat-store';
 
 /** The application-wide dialogs; the modal host maps each to its dialog. */

@@ -1,27 +1,21 @@
 import { useState } from 'react';
 import type { ReactNode } from 'react';
-import {
-  Accordion,
-  Avatar,
-  Badge,
-  Checkbox,
-  Collapsible,
-  Input,
-  Progress,
-  Separator,
-  Skeleton,
-  Switch,
-  Tabs,
-} from '../../prismel';
-import type {
-  AvatarSize,
-  AvatarVariant,
-  BadgeSize,
-  BadgeVariant,
-  CheckboxSize,
-  InputFontSize,
-  SwitchSize,
-} from '../../prismel';
+import { Accordion } from '../../prismel/components/Accordion';
+import { Avatar } from '../../prismel/components/Avatar';
+import { Badge } from '../../prismel/components/Badge';
+import { Checkbox } from '../../prismel/components/Checkbox';
+import { Collapsible } from '../../prismel/components/Collapsible';
+import { Input } from '../../prismel/components/Input';
+import { Progress } from '../../prismel/components/Progress';
+import { Separator } from '../../prismel/components/Separator';
+import { Skeleton } from '../../prismel/components/Skeleton';
+import { Switch } from '../../prismel/components/Switch';
+import { Tabs } from '../../prismel/components/Tabs';
+import type { AvatarSize, AvatarVariant } from '../../prismel/components/Avatar';
+import type { BadgeSize, BadgeVariant } from '../../prismel/components/Badge';
+import type { CheckboxSize } from '../../prismel/components/Checkbox';
+import type { InputFontSize } from '../../prismel/components/Input';
+import type { SwitchSize } from '../../prismel/components/Switch';
 
 const badgeVariants: BadgeVariant[] = ['default', 'blue', 'red', 'grey', 'green', 'yellow'];
 const badgeSizes: BadgeSize[] = ['2xsmall', 'xsmall', 'small', 'medium', 'large'];

@@ -1,6 +1,9 @@
 import type { ReactNode } from 'react';
-import { Button, ButtonIcon, Icon, hvChrevronRight, hvClose } from '../../prismel';
-import type { ButtonIconProps, ButtonProps } from '../../prismel';
+import { Button } from '../../prismel/components/Button';
+import { ButtonIcon } from '../../prismel/components/ButtonIcon';
+import { Icon, hvChrevronRight, hvClose } from '../../prismel/components/Icons';
+import type { ButtonIconProps } from '../../prismel/components/ButtonIcon';
+import type { ButtonProps } from '../../prismel/components/Button';
 
 export const title = 'Buttons';
 

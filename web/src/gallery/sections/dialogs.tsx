@@ -1,5 +1,8 @@
-import { Button, Dialog, Icon, hvClose, useDialog } from '../../prismel';
-import type { DialogParams } from '../../prismel';
+import { Button } from '../../prismel/components/Button';
+import { Dialog } from '../../prismel/components/Dialog';
+import { Icon, hvClose } from '../../prismel/components/Icons';
+import { useDialog } from '../../prismel/providers/ThemeProvider';
+import type { DialogParams } from '../../prismel/providers/ThemeProvider';
 
 export const title = 'Dialogs';
 

@@ -1,5 +1,9 @@
 import { useState } from 'react';
-import { Button, ContextMenu, DropdownMenu, Popover, Tooltip } from '../../prismel';
+import { Button } from '../../prismel/components/Button';
+import { ContextMenu } from '../../prismel/components/ContextMenu';
+import { DropdownMenu } from '../../prismel/components/DropdownMenu';
+import { Popover } from '../../prismel/components/Popover';
+import { Tooltip } from '../../prismel/components/Tooltip';
 
 export const title = 'Menus, popovers and tooltips';
 

@@ -1,5 +1,7 @@
-import { Button, dispatchToast, useClipboard, useDialog } from '../../prismel';
-import type { ToastVariant } from '../../prismel';
+import { Button } from '../../prismel/components/Button';
+import { dispatchToast } from '../../prismel/utils/toast';
+import { useClipboard, useDialog } from '../../prismel/providers/ThemeProvider';
+import type { ToastVariant } from '../../prismel/utils/toast';
 
 export const title = 'Toasts';
 

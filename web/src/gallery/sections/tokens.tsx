@@ -1,4 +1,4 @@
-import { defaultTheme } from '../../prismel';
+import { defaultTheme } from '../../prismel/themes/default';
 
 export const title = 'Tokens and colours';
 

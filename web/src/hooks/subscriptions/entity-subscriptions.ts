@@ -7,7 +7,7 @@ import {
 } from '@apollo/client';
 import { useEffect, useRef } from 'react';
 import { useNavigate } from 'react-router';
-import { authSettings } from '../../components/auth/settings';
+import { authSettings } from '../../utils/startup/config';
 import {
   GET_PROJECTS,
   GET_TEAM,

@@ -2,7 +2,7 @@ import { useCallback } from 'react';
 import { useApolloClient } from '@apollo/client';
 import { useNavigate } from 'react-router';
 import { LOGOUT } from '../../js/queries';
-import { authSettings } from '../../components/auth/settings';
+import { authSettings } from '../../utils/startup/config';
 import { EventNames } from '../../utils/analytics/event-names';
 import { useTracker } from '../../utils/analytics/use-tracker';
 import { isLocalhost } from '../../utils/helpers/is-localhost';

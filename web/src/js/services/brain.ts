@@ -4,8 +4,6 @@ import { dispatchToast } from '../../prismel/utils/toast';
 import { buildConfig } from '../../utils/startup/config';
 import { sharedRefreshToken } from '../../utils/helpers/refresh-token';
 
-export { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
-
 export interface BrainRequestBody {
   message: string;
   conversation?: string;

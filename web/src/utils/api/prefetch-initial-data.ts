@@ -29,10 +29,7 @@ import {
 } from '../../js/queries';
 import { cookieUserId } from '../helpers/cookie-user-id';
 import { getCookie } from '../helpers/get-cookie';
-
-import { parseRoute, type RouteInfo } from './route-info';
-
-export { preloadRouteChunk } from './preload-route-chunk';
+import { parseRoute, type RouteInfo } from '../routes/parse-route';
 
 /** Rows per prefetched task page: one board column's page. */
 export const PREFETCH_PAGE_SIZE = 10;
@@ -59,7 +56,7 @@ export function storedGrouping(spaceId: string | undefined): Grouping {
   }
 }
 
-/** The signed-in user's id as the `user` cookie carries it, if it can be read. */
+/** One read through the client, with its variables when it has any. */
 function read<T = Record<string, unknown>>(
   client: Client,
   query: DocumentNode,
@@ -236,6 +233,8 @@ export async function prefetchInitialData(client: Client): Promise<boolean> {
     } else {
       // The home screen's "your work" list is the user's own tasks, and `assignees` keys the
       // stored list, so the page is asked for with the user as its one assignee.
+      // The signed-in user's id as the `user` cookie carries it, if it can be read; else the
+      // id the user read answers.
       const cookieId = cookieUserId();
       const me = cookieId
         ? Promise.resolve(cookieId)

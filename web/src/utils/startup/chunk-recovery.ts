@@ -1,4 +1,4 @@
-import { sessionGet, sessionRemove, sessionSet } from './session-flags';
+import { safeGetItem, safeRemoveItem, safeSetItem } from '../helpers/safe-storage';
 
 /** Per-tab flag: "true" while a reload caused by a chunk error has not been followed by success. */
 export const RELOAD_ATTEMPTED_KEY = 'app-reload-attempted';
@@ -74,7 +74,7 @@ export const pageControl = {
 };
 
 export function reloadAttempted(): boolean {
-  return sessionGet(RELOAD_ATTEMPTED_KEY) !== null;
+  return safeGetItem(RELOAD_ATTEMPTED_KEY, 'session') !== null;
 }
 
 /**
@@ -82,17 +82,17 @@ export function reloadAttempted(): boolean {
  * that is not remembered would repeat on every load.
  */
 function markReload(source: string): boolean {
-  if (!sessionSet(RELOAD_ATTEMPTED_KEY, 'true')) return false;
-  sessionSet(RELOAD_SOURCE_KEY, source);
+  if (!safeSetItem(RELOAD_ATTEMPTED_KEY, 'true', 'session')) return false;
+  safeSetItem(RELOAD_SOURCE_KEY, source, 'session');
   return true;
 }
 
 // The page-wide listener cannot tell which import failed, so its flag lasts for the tab.
 function settleReload(source: string): void {
   if (!reloadAttempted()) return;
-  if (sessionGet(RELOAD_SOURCE_KEY) !== source) return;
-  sessionRemove(RELOAD_ATTEMPTED_KEY);
-  sessionRemove(RELOAD_SOURCE_KEY);
+  if (safeGetItem(RELOAD_SOURCE_KEY, 'session') !== source) return;
+  safeRemoveItem(RELOAD_ATTEMPTED_KEY, 'session');
+  safeRemoveItem(RELOAD_SOURCE_KEY, 'session');
 }
 
 const never = <T>(): Promise<T> => new Promise<T>(() => {});

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { BuildConfig, BuildEnv } from './config';
-import { readBuildConfig } from './config';
+import type { AuthSettings, BuildConfig, BuildEnv } from './config';
+import { readAuthSettings, readBuildConfig } from './config';
 
 describe('readBuildConfig', () => {
   it('points every address at the development service when nothing is set', () => {
@@ -106,5 +106,33 @@ describe('readBuildConfig', () => {
     const config = readBuildConfig({ VITE_WEB_PUSH_CONFIG: '{"projectId":"hv"}' });
     expect(Object.isFrozen(config)).toBe(true);
     expect(Object.isFrozen(config.webPushConfig)).toBe(true);
+  });
+});
+
+describe('readAuthSettings', () => {
+  it('points at the public deployment when nothing is set', () => {
+    expect(readAuthSettings({})).toEqual({
+      appHost: 'app.halvenrod.com',
+      serviceDomain: 'halvenrod.com',
+      publicSite: 'https://halvenrod.com',
+      termsUrl: 'https://halvenrod.com/terms',
+      privacyUrl: 'https://halvenrod.com/privacy',
+      appStoreUrl: 'https://apps.apple.com/app/halvenrod/id0000000000',
+      androidAppId: 'com.halvenrod.app',
+    });
+  });
+
+  it.each<[BuildEnv, keyof AuthSettings, string]>([
+    [{ VITE_APP_HOST: 'app.example.test' }, 'appHost', 'app.example.test'],
+    [{ VITE_SERVICE_DOMAIN: ' example.test\n' }, 'serviceDomain', 'example.test'],
+    [{ VITE_PUBLIC_SITE: '   ' }, 'publicSite', 'https://halvenrod.com'],
+    [{ VITE_TERMS_URL: 'https://example.test/t' }, 'termsUrl', 'https://example.test/t'],
+    [{ VITE_PRIVACY_URL: 'https://example.test/p' }, 'privacyUrl', 'https://example.test/p'],
+    [{ VITE_APP_STORE_URL: 'https://store.test/a' }, 'appStoreUrl', 'https://store.test/a'],
+    [{ VITE_ANDROID_APP_ID: 'test.example.app' }, 'androidAppId', 'test.example.app'],
+  ])('%j sets %s to %s', (env, key, expected) => {
+    const settings = readAuthSettings(env);
+    expect(settings[key]).toBe(expected);
+    expect(Object.isFrozen(settings)).toBe(true);
   });
 });

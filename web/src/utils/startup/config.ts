@@ -62,6 +62,35 @@ function parseWebPushConfig(raw: string | undefined): Readonly<Record<string, st
   return Object.freeze(Object.fromEntries(entries) as Record<string, string>);
 }
 
+/** Addresses that differ between deployments: hosts, the public site and the stores. */
+export interface AuthSettings {
+  /** Host of the shared application, for users whose team has no sub-domain. */
+  readonly appHost: string;
+  /** Domain under which every team with a `url` has its own sub-domain. */
+  readonly serviceDomain: string;
+  /** The product's public web site, loaded after signing out. */
+  readonly publicSite: string;
+  readonly termsUrl: string;
+  readonly privacyUrl: string;
+  readonly appStoreUrl: string;
+  readonly androidAppId: string;
+}
+
+export function readAuthSettings(env: BuildEnv): AuthSettings {
+  return Object.freeze({
+    appHost: setting(env.VITE_APP_HOST, 'app.halvenrod.com'),
+    serviceDomain: setting(env.VITE_SERVICE_DOMAIN, 'halvenrod.com'),
+    publicSite: setting(env.VITE_PUBLIC_SITE, 'https://halvenrod.com'),
+    termsUrl: setting(env.VITE_TERMS_URL, 'https://halvenrod.com/terms'),
+    privacyUrl: setting(env.VITE_PRIVACY_URL, 'https://halvenrod.com/privacy'),
+    appStoreUrl: setting(
+      env.VITE_APP_STORE_URL,
+      'https://apps.apple.com/app/halvenrod/id0000000000',
+    ),
+    androidAppId: setting(env.VITE_ANDROID_APP_ID, 'com.halvenrod.app'),
+  });
+}
+
 export function readBuildConfig(env: BuildEnv): BuildConfig {
   return Object.freeze({
     apiOrigin: withTrailingSlash(setting(env.VITE_API_ORIGIN, DEV_HTTP)),
@@ -77,3 +106,5 @@ export function readBuildConfig(env: BuildEnv): BuildConfig {
 }
 
 export const buildConfig: BuildConfig = readBuildConfig(import.meta.env);
+
+export const authSettings: AuthSettings = readAuthSettings(import.meta.env);

@@ -1,4 +1,4 @@
-import { safeGetItem } from './api/safe-storage';
+import { safeGetItem } from '../helpers/safe-storage';
 
 export type ThemeName = 'light' | 'dark';
 export const DARKMODE_KEY = 'darkmode';

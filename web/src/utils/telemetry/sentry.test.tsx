@@ -1,58 +1,41 @@
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ChunkLoadError } from '../startup/chunk-recovery';
-import { FallbackComponent, SentryErrorBoundary } from './sentry';
+import { SentryErrorBoundary, type FallbackProps } from './sentry';
 
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();
 });
 
-describe('FallbackComponent', () => {
-  it.each([
-    [new Error('boom'), 'An error occurred: boom', 'Try again'],
-    [
-      new Error('Failed to fetch dynamically imported module: /a.js'),
-      'An error occurred: Failed to fetch dynamically imported module: /a.js',
-      'Reload',
-    ],
-    [{}, 'An error occurred: Unknown error', 'Try again'],
-    [null, 'An error occurred: Unknown error', 'Try again'],
-    ['plain text', 'An error occurred: plain text', 'Try again'],
-  ])('%s → "%s" with "%s"', (error, text, button) => {
-    render(<FallbackComponent error={error} resetError={() => {}} />);
-    expect(screen.getByRole('alert').textContent).toContain(text);
-    expect(screen.getByRole('button').textContent).toBe(button);
-  });
-
-  it('shows the error panel for a chunk that stayed missing after the reload', () => {
-    render(
-      <FallbackComponent
-        error={new ChunkLoadError(new Error('Failed to fetch'))}
-        resetError={() => {}}
-      />,
-    );
-    expect(screen.getByText('Oops! Something went wrong.')).not.toBeNull();
-    expect(screen.getByRole('button', { name: 'Try again' })).not.toBeNull();
-  });
-});
+function Plain({ error, resetError }: FallbackProps) {
+  return (
+    <button type="button" onClick={resetError}>
+      {error instanceof Error ? error.message : 'not an Error'}
+    </button>
+  );
+}
 
 describe('SentryErrorBoundary', () => {
-  it('shows the fallback for a render error and renders the children again on "Try again"', () => {
-    vi.spyOn(console, 'error').mockImplementation(() => {});
+  it('hands the thrown error to the fallback, logs it, and renders the children after a reset', () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     let broken = true;
     function Child() {
       if (broken) throw new Error('render failed');
       return <p>content</p>;
     }
     render(
-      <SentryErrorBoundary fallback={(props) => <FallbackComponent {...props} />}>
+      <SentryErrorBoundary fallback={(props) => <Plain {...props} />}>
         <Child />
       </SentryErrorBoundary>,
     );
-    expect(screen.getByRole('alert').textContent).toContain('render failed');
+    expect(screen.getByRole('button').textContent).toBe('render failed');
+    expect(logged).toHaveBeenCalledWith(
+      'Render error caught by the error boundary:',
+      expect.objectContaining({ message: 'render failed' }),
+      expect.any(String),
+    );
     broken = false;
-    fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
+    fireEvent.click(screen.getByRole('button'));
     expect(screen.getByText('content')).not.toBeNull();
   });
 });

@@ -1,4 +1,4 @@
-import { Dialog } from '../../../prismel';
+import { Dialog } from '../../../prismel/components/Dialog';
 import { useDashboardStore } from '../../stores/use-dashboard-store';
 
 /** The full-window media gallery; until it is built, a placeholder that closes the slot. */

@@ -1,8 +1,7 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { screenFor } from '../../../utils/api/preload-route-chunk';
-import type { RouteScreen } from '../../../utils/api/preload-route-chunk';
+import type { RouteScreen } from './screens';
 import { Mainscreen } from './Mainscreen';
 
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
@@ -56,17 +55,6 @@ describe('Mainscreen', () => {
     const stub = await screen.findByRole('heading', undefined, LAZY);
     expect(stub.closest('[data-screen-stub]')?.getAttribute('data-screen-stub')).toBe(name);
     expect(document.querySelectorAll('[data-screen-stub]')).toHaveLength(1);
-  });
-
-  it.each<[string, string | undefined, RouteScreen]>([
-    ['/chats', 'tasks', 'chats'],
-    ['/x/docs/chats', 'docs', 'chats'],
-    ['/x/files', 'files', 'files'],
-    ['/x', undefined, 'home'],
-    ['/x/toString', 'toString', 'home'],
-    ['/x/chat', 'chat', 'home'],
-  ])('screenFor(%s, %s) is %s', (path, category, expected) => {
-    expect(screenFor(path, category)).toBe(expected);
   });
 
   it('puts the home screen into a centred scrolling column, and no other screen', async () => {

@@ -2,8 +2,6 @@ import { Suspense, lazy } from 'react';
 import type { ComponentType, ReactNode } from 'react';
 import { useLocation } from 'react-router';
 import { useParams } from '../../../hooks/use-params';
-import { SCREEN_CHUNKS, screenFor } from '../../../utils/api/preload-route-chunk';
-import type { RouteScreen } from '../../../utils/api/preload-route-chunk';
 import { lazyWithRetry } from '../../../utils/startup/chunk-recovery';
 import {
   ChatLoader,
@@ -13,6 +11,8 @@ import {
   MeetsLoader,
   TasksLoader,
 } from './Loaders';
+import { SCREEN_CHUNKS, screenFor } from './screens';
+import type { RouteScreen } from './screens';
 
 interface ScreenRow {
   Screen: ComponentType;

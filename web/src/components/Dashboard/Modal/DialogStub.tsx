@@ -1,4 +1,4 @@
-import { Dialog } from '../../../prismel';
+import { Dialog } from '../../../prismel/components/Dialog';
 import { useDashboardStore } from '../../stores/use-dashboard-store';
 
 /**

@@ -2,7 +2,7 @@ import { act, cleanup, render, screen } from '@testing-library/react';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
 import { pageNavigation } from '../../../utils/helpers/page-navigation';
-import { authSettings } from '../settings';
+import { authSettings } from '../../../utils/startup/config';
 import { Redirect } from '.';
 
 const AGENTS = {

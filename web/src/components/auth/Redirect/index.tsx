@@ -3,8 +3,8 @@ import { useNavigate, useSearchParams } from 'react-router';
 import { Button } from '../../../prismel/components/Button';
 import { type Platform, detectPlatform } from '../../../utils/helpers/detect-platform';
 import { pageNavigation } from '../../../utils/helpers/page-navigation';
-import { deepLink } from '../auth-helpers';
-import { authSettings } from '../settings';
+import { deepLink } from '../../../utils/auth/auth-helpers';
+import { authSettings } from '../../../utils/startup/config';
 import {
   AuthFormContainer,
   AuthHeading,

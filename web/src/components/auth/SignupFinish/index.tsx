@@ -4,7 +4,7 @@ import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import { pageNavigation } from '../../../utils/helpers/page-navigation';
-import { CODE_LENGTH, sanitiseCode } from '../auth-helpers';
+import { CODE_LENGTH, sanitiseCode } from '../../../utils/auth/auth-helpers';
 import {
   AuthDivider,
   AuthPage,

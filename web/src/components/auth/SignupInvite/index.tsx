@@ -1,12 +1,12 @@
 import { useEffect, useRef, useState } from 'react';
-import { useMutation, useQuery } from '@apollo/client';
 import { useLocation, useNavigate } from 'react-router';
-import { GET_PROJECT_BASIC, JOIN_PROJECT } from '../../../js/queries';
 import { Button } from '../../../prismel/components/Button';
 import { dispatchToast } from '../../../prismel/utils/toast';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import { useParams } from '../../../hooks/use-params';
+import { useJoinProject } from '../../../hooks/spaces/use-join-project';
+import { useProjectBasic } from '../../../hooks/spaces/use-project-basic';
 import { getCookie } from '../../../utils/helpers/get-cookie';
 import { trackReditus } from '../../../hooks/analytics/use-analytics';
 import {
@@ -33,23 +33,19 @@ export function SignupInvite() {
   const [password, setPassword] = useState('');
 
   const {
-    data,
+    project: invitingSpace,
     loading: loadingProject,
     error: projectError,
-  } = useQuery<{
-    getProjectBasic: { id: string; name: string } | null;
-  }>(GET_PROJECT_BASIC, { variables: { id: project }, skip: !project });
+  } = useProjectBasic(project);
   useEffect(() => {
     if (projectError) void navigate('/signup/user');
   }, [projectError, navigate]);
-  const name = data?.getProjectBasic?.name ?? 'Halvenrod';
+  const name = invitingSpace?.name ?? 'Halvenrod';
 
   useEffect(() => trackReditus('pageview'), []);
 
   // A visitor who already has a session joins the space once for this visit.
-  const [joinProject] = useMutation<{ joinProject: { id: string } | null }>(JOIN_PROJECT, {
-    fetchPolicy: 'no-cache',
-  });
+  const { joinProject } = useJoinProject();
   const joinSent = useRef(false);
   useEffect(() => {
     if (
@@ -60,9 +56,9 @@ export function SignupInvite() {
     )
       return;
     joinSent.current = true;
-    joinProject({ variables: { project } })
-      .then(({ data: joined }) => {
-        if (!joined?.joinProject) return;
+    joinProject(project)
+      .then(({ spaceId }) => {
+        if (!spaceId) return;
         void navigate(`/${project}`);
         dispatchToast({
           variant: 'success',

@@ -1,13 +1,12 @@
 import { useEffect, useState } from 'react';
-import { useQuery } from '@apollo/client';
 import { useNavigate } from 'react-router';
-import { GET_USER_BASIC } from '../../../js/queries';
 import { Button } from '../../../prismel/components/Button';
 import { FullInput } from '../../basics/FullInput';
 import { useAuthentification } from '../../../hooks/use-authentification';
 import { useParams } from '../../../hooks/use-params';
+import { useUserBasic } from '../../../hooks/users/use-user-basic';
 import { trackReditus } from '../../../hooks/analytics/use-analytics';
-import { capitaliseWords } from '../auth-helpers';
+import { capitaliseWords } from '../../../utils/auth/auth-helpers';
 import {
   AuthForm,
   AuthDivider,
@@ -38,15 +37,9 @@ export function SignupUser() {
   const [password, setPassword] = useState('');
   const completing = !!pendingUserId;
 
-  const { data: pending } = useQuery<{ getUserBasic: { id: string; email: string } | null }>(
-    GET_USER_BASIC,
-    {
-      variables: { id: pendingUserId },
-      skip: !completing,
-    },
-  );
+  const { user: pending } = useUserBasic(pendingUserId);
   // The address of an account being completed is the invited one and cannot be changed.
-  const shownEmail = completing ? (pending?.getUserBasic?.email ?? '') : email;
+  const shownEmail = completing ? (pending?.email ?? '') : email;
 
   useEffect(() => trackReditus('pageview'), []);
 

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import { Icon } from '../../../prismel/components/Icons';
 import { cn } from '../../../prismel/utils/cn';
-import { authSettings } from '../settings';
+import { authSettings } from '../../../utils/startup/config';
 import { hvMuLogo } from '../../../prismel/components/Icons';
 
 export function AuthLayout({ children, className }: { children?: ReactNode; className?: string }) {

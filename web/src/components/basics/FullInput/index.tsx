@@ -1,4 +1,4 @@
-import { Input, type InputProps } from '../../../prismel';
+import { Input, type InputProps } from '../../../prismel/components/Input';
 import { cn } from '../../../prismel/utils/cn';
 
 export type FullInputProps = InputProps & {

@@ -1,7 +1,8 @@
 import { InMemoryCache } from '@apollo/client';
 import { CachePersistor } from 'apollo3-cache-persist';
+import type { PersistentStorage } from 'apollo3-cache-persist';
 import { createTypePolicies } from './field-policies';
-import { createSafeStorage, safeGetItem, safeRemoveItem, safeSetItem } from './safe-storage';
+import { safeGetItem, safeRemoveItem, safeSetItem } from '../../helpers/safe-storage';
 
 /** Raise whenever field policies or selections change in a way an old snapshot could contradict. */
 export const SCHEMA_VERSION = '5';
@@ -22,6 +23,17 @@ export function isInstalledApp(): boolean {
   } catch {
     return false;
   }
+}
+
+/** A persistor storage that never throws; a refused write is reported so persistence can stop. */
+function createSafeStorage(onWriteRefused: () => void): PersistentStorage<string> {
+  return {
+    getItem: (key) => safeGetItem(key),
+    setItem: (key, value) => {
+      if (!safeSetItem(key, value)) onWriteRefused();
+    },
+    removeItem: (key) => safeRemoveItem(key),
+  };
 }
 
 let activePersistor: CachePersistor<unknown> | null = null;

@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../../prismel';
+import { Skeleton } from '../../../../prismel/components/Skeleton';
 
 const BUBBLES = [220, 140, 300, 180, 260, 120];
 

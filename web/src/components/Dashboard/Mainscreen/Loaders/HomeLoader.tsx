@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../../prismel';
+import { Skeleton } from '../../../../prismel/components/Skeleton';
 
 /** The home screen while its code loads: a heading, a bar, four cards and two panels. */
 export function HomeLoader() {

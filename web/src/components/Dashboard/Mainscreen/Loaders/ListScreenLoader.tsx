@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { Skeleton } from '../../../../prismel';
+import { Skeleton } from '../../../../prismel/components/Skeleton';
 
 /** The frame of a list screen's placeholder: its header row (icon, title, two buttons), then the body. */
 export function ListScreenLoader({ name, children }: { name: string; children: ReactNode }) {

@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../../prismel';
+import { Skeleton } from '../../../../prismel/components/Skeleton';
 import { ListScreenLoader } from './ListScreenLoader';
 
 function MeetingCardLoader() {

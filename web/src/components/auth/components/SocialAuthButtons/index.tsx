@@ -1,6 +1,6 @@
 import { Button } from '../../../../prismel/components/Button';
 import { Icon } from '../../../../prismel/components/Icons';
-import { safeGetItem } from '../../../../utils/startup/api/safe-storage';
+import { safeGetItem } from '../../../../utils/helpers/safe-storage';
 import { hvMuApple, hvMuGoogle } from '../../../../prismel/components/Icons';
 
 export function SocialAuthButtons({

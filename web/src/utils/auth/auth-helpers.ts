@@ -1,5 +1,5 @@
-import type { Platform } from '../../utils/helpers/detect-platform';
-import type { AuthSettings } from './settings';
+import type { Platform } from '../helpers/detect-platform';
+import type { AuthSettings } from '../startup/config';
 
 export const CODE_LENGTH = 6;
 

@@ -1,2 +1,0 @@
-export * from './brain';
-export { LineBuffer, readLines } from '../../utils/helpers/line-buffer';

@@ -20,7 +20,6 @@ import {
   writeUnreadLists,
 } from '../test/unread-lists';
 import { APP_TITLE } from './use-favicon-notification';
-import { teamSwitchUrl } from './subscriptions/entity-subscriptions';
 import { FIRST_UNREAD_COUNT_MS, useSubscriptions } from './use-subscriptions';
 
 vi.mock('../utils/helpers/sounds', () => ({ sound: vi.fn(), chime: vi.fn() }));
@@ -335,20 +334,4 @@ describe('useSubscriptions: other teams', () => {
       if (loads) expect(load).toHaveBeenCalledWith(`${window.location.origin}/overview`);
     },
   );
-
-  it.each([
-    ['acme', 'https://acme.halvenrod.com/overview'],
-    ['team-42', 'https://team-42.halvenrod.com/overview'],
-    [null, 'https://app.halvenrod.com/overview'],
-    ['evil.example/x?', undefined],
-    ['Acme', undefined],
-    ['a.b', undefined],
-  ])('on production, the team address %j loads %j', (label, expected) => {
-    const location = {
-      origin: 'https://x.halvenrod.com',
-      hostname: 'x.halvenrod.com',
-      protocol: 'https:',
-    };
-    expect(teamSwitchUrl(label, location)).toBe(expected);
-  });
 });

@@ -1,4 +1,5 @@
 import { create } from 'zustand';
+import type { ChatItemType, EventType, ID, Project, Report, Task } from '../../js/types';
 import { safeGetItem, safeSetItem } from '../../utils/startup/api/safe-storage';
 import { useChatStore } from './use-chat-store';
 
@@ -24,10 +25,97 @@ export const MODAL_TYPES = [
 
 export type ModalType = (typeof MODAL_TYPES)[number];
 
-/** The active dialog; `file` is its payload (a task id, a space, an event…). */
-export interface ModalState {
-  type: ModalType;
-  file?: unknown;
+interface TaskModalOptions {
+  isTemplate?: boolean;
+  onCreated?: (task: Task) => void;
+  /** Fields prepared by the assistant or a template; they win over the rest of the payload. */
+  aiTask?: Partial<Task>;
+}
+
+export interface SavedTaskPayload extends TaskModalOptions {
+  id: ID;
+}
+
+/** The first fields of a new task. */
+export interface NewTaskPayload
+  extends
+    TaskModalOptions,
+    Partial<
+      Pick<
+        Task,
+        | 'name'
+        | 'description'
+        | 'priority'
+        | 'color'
+        | 'cover'
+        | 'tags'
+        | 'length'
+        | 'deadline'
+        | 'project'
+        | 'users'
+        | 'stateProject'
+        | 'sprint'
+      >
+    > {}
+
+export type TaskModalPayload = SavedTaskPayload | NewTaskPayload;
+
+/** What each dialog is opened with; `undefined` for a dialog that takes nothing. */
+export interface ModalPayloads {
+  /** The space to edit; none for a new space. */
+  project: Project;
+  newList: { projectId: ID; callback?: (listId: ID) => void };
+  /** The space to invite to first; none for the whole team. */
+  inviteTeam: ID;
+  inviteUser: ID;
+  privat: undefined;
+  task: TaskModalPayload;
+  phone: undefined;
+  /** The Figma link. */
+  figma: string;
+  /** An event to open, or the first values of a new one (`{ date }`, `{ type: 'Meeting' }`). */
+  event: Partial<EventType>;
+  report: Report;
+  /** Into a space's files, or into the chat of a chat row. */
+  newStory:
+    | { type: 'project'; projectId?: ID; folderId?: ID | null }
+    | (ChatItemType & { enableMessage: true });
+  syncCalendar: undefined;
+  welcomeuser: undefined;
+  search: undefined;
+  spaceTemplate: { spaceId?: ID; name?: string };
+  listTemplate: { name?: string; listId?: ID; project?: ID };
+}
+
+/** The active dialog and its payload, typed by the dialog. */
+export type ModalState = {
+  [T in ModalType]: { type: T; file?: ModalPayloads[T] };
+}[ModalType];
+
+/**
+ * Whether the open dialog is one of `type`; its `file` is then typed as that dialog's payload
+ * (`isModal(modal, 'task') ? modal.file : undefined`).
+ */
+export function isModal<T extends ModalType>(
+  modal: ModalState | undefined,
+  type: T,
+): modal is Extract<ModalState, { type: T }> {
+  return modal?.type === type;
+}
+
+function modalState(
+  type?: ModalType | '',
+  file?: ModalPayloads[ModalType],
+): ModalState | undefined {
+  // `SetModal` pairs each type with its own payload for every caller; this union of both
+  // cannot see that pairing, so it is restated here once.
+  return type ? ({ type, file } as ModalState) : undefined;
+}
+
+/** Opens a dialog with its payload, or closes the open one when called without a type. */
+export interface SetModal {
+  <T extends ModalType>(type: T, file?: ModalPayloads[T]): void;
+  (type?: ''): void;
 }
 
 export interface GalleryItem {
@@ -98,7 +186,7 @@ export interface DashboardState {
   setGallery: (fileId?: string, category?: string) => void;
   setGalleryCustom: (items: GalleryItem[], index?: number) => void;
   /** The one way to open (with a type) or close (without one) the application-wide dialog. */
-  setModal: (type?: ModalType | '', file?: unknown) => void;
+  setModal: SetModal;
   setIsSidebarActive: (isActive: boolean) => void;
   setStep: (step: number) => void;
   setSlidebar: (slidebar?: 'calendar') => void;
@@ -125,7 +213,8 @@ export const useDashboardStore = create<DashboardState>()((set) => ({
   setGallery: (fileId, category) => set({ gallery: fileId ? { fileId, category } : undefined }),
   setGalleryCustom: (items, index = 0) =>
     set({ gallery: { customItems: items, customIndex: index } }),
-  setModal: (type, file) => set({ modal: type ? { type, file } : undefined }),
+  setModal: (type?: ModalType | '', file?: ModalPayloads[ModalType]) =>
+    set({ modal: modalState(type, file) }),
   setIsSidebarActive: (isActive) => set({ isSidebarActive: isActive }),
   setStep: (step) => set({ step }),
   setSlidebar: (slidebar) => {

@@ -1,6 +1,7 @@
 import { startTransition, useEffect, useRef } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { Icon, hvMuLogo, useDialog } from '../../prismel';
+import { useSetSlidebar } from '../../hooks/general/use-set-slidebar';
 import { useDashboardStore } from '../stores/use-dashboard-store';
 
 /**
@@ -11,7 +12,7 @@ export function useQueryNotices(): void {
   const { showToast } = useDialog();
   const navigate = useNavigate();
   const { pathname, search } = useLocation();
-  const setSlidebar = useDashboardStore((s) => s.setSlidebar);
+  const setSlidebar = useSetSlidebar();
   const setModal = useDashboardStore((s) => s.setModal);
   const handled = useRef(false);
 

@@ -69,16 +69,15 @@ describe('persisted widths', () => {
 describe('chat and side panel', () => {
   const thread = { id: 'm1', body: 'parent' } as Message;
 
-  it('opening the panel closes the chat and its open thread', async () => {
-    const store = await freshStore();
-    store.useDashboardStore.getState().setChat('chat-1');
-    store.useChatStore.getState().setActiveThread(thread);
-    store.useDashboardStore.getState().setSlidebar('calendar');
-    expect(store.useDashboardStore.getState()).toMatchObject({
+  // The open thread is closed by `useSetSlidebar`, which has its own test.
+  it('opening the panel closes the chat', async () => {
+    const { useDashboardStore } = await freshStore();
+    useDashboardStore.getState().setChat('chat-1');
+    useDashboardStore.getState().setSlidebar('calendar');
+    expect(useDashboardStore.getState()).toMatchObject({
       slidebar: 'calendar',
       chatId: undefined,
     });
-    expect(store.useChatStore.getState().activeThread).toBeUndefined();
   });
 
   it('opening a chat while the calendar panel is shown closes the panel', async () => {

@@ -1,7 +1,6 @@
 import { create } from 'zustand';
 import type { ChatItemType, EventType, ID, Project, Report, Task } from '../../js/types';
 import { safeGetItem, safeSetItem } from '../../utils/startup/api/safe-storage';
-import { useChatStore } from './use-chat-store';
 
 /** The application-wide dialogs; the modal host maps each to its dialog. */
 export const MODAL_TYPES = [
@@ -189,6 +188,7 @@ export interface DashboardState {
   setModal: SetModal;
   setIsSidebarActive: (isActive: boolean) => void;
   setStep: (step: number) => void;
+  /** The panel in the chat's place; screens go through `useSetSlidebar`, which closes the thread. */
   setSlidebar: (slidebar?: 'calendar') => void;
   setSlidebarWidth: (width: number) => void;
   setSidebarWidth: (width: number) => void;
@@ -217,15 +217,8 @@ export const useDashboardStore = create<DashboardState>()((set) => ({
     set({ modal: modalState(type, file) }),
   setIsSidebarActive: (isActive) => set({ isSidebarActive: isActive }),
   setStep: (step) => set({ step }),
-  setSlidebar: (slidebar) => {
-    if (!slidebar) {
-      set({ slidebar: undefined });
-      return;
-    }
-    // The panel takes the chat's place, thread included.
-    useChatStore.getState().setActiveThread(undefined);
-    set({ slidebar, chatId: undefined });
-  },
+  setSlidebar: (slidebar) =>
+    set(slidebar ? { slidebar, chatId: undefined } : { slidebar: undefined }),
   setSlidebarWidth: (width) => set({ slidebarWidth: storeWidth(SLIDEBAR_WIDTH, width) }),
   setSidebarWidth: (width) => set({ sidebarWidth: storeWidth(SIDEBAR_WIDTH, width) }),
   setPendingAiMessage: (msg, chatId) => set({ pendingAiMessage: msg, pendingAiChatId: chatId }),

@@ -1,6 +1,7 @@
 import { create } from 'zustand';
 import type { ChatItemType, EventType, ID, Project, Report, Task } from '../../js/types';
 import { safeGetItem, safeSetItem } from '../../utils/startup/api/safe-storage';
+import { registerSessionReset } from './session-reset';
 
 /** The application-wide dialogs; the modal host maps each to its dialog. */
 export const MODAL_TYPES = [
@@ -164,7 +165,8 @@ function storeWidth(range: WidthRange, width: number): number {
   return clamped;
 }
 
-export interface DashboardState {
+/** What the dashboard holds for the signed-in account and team. */
+export interface DashboardSession {
   /** The chat open in the right slide panel. */
   chatId?: string;
   gallery?: GalleryState;
@@ -174,12 +176,16 @@ export interface DashboardState {
   step: number;
   /** The side panel shown instead of a chat. */
   slidebar?: 'calendar';
-  slidebarWidth: number;
-  sidebarWidth: number;
   /** A prompt to send to the AI once its chat opens, and that chat. */
   pendingAiMessage?: string;
   pendingAiChatId?: string;
   processingFolders: Readonly<Record<string, FolderAction>>;
+}
+
+export interface DashboardState extends DashboardSession {
+  // This device's layout rather than the account's: kept across sign-outs.
+  slidebarWidth: number;
+  sidebarWidth: number;
 
   setChat: (chatId?: string) => void;
   setGallery: (fileId?: string, category?: string) => void;
@@ -196,18 +202,29 @@ export interface DashboardState {
   setFolderProcessing: (folderId: string, action?: FolderAction) => void;
 }
 
+type SessionKey = keyof DashboardSession;
+// Every field named, the optional ones too (mapped over the key union, which makes each one
+// required): a state merge keeps whatever is left out here.
+type SessionDefaults = { [K in SessionKey]: DashboardSession[K] };
+
+function sessionDefaults(): SessionDefaults {
+  return {
+    chatId: undefined,
+    gallery: undefined,
+    modal: undefined,
+    isSidebarActive: true,
+    step: 0,
+    slidebar: undefined,
+    pendingAiMessage: undefined,
+    pendingAiChatId: undefined,
+    processingFolders: {},
+  };
+}
+
 export const useDashboardStore = create<DashboardState>()((set) => ({
-  chatId: undefined,
-  gallery: undefined,
-  modal: undefined,
-  isSidebarActive: true,
-  step: 0,
-  slidebar: undefined,
+  ...sessionDefaults(),
   slidebarWidth: readWidth(SLIDEBAR_WIDTH),
   sidebarWidth: readWidth(SIDEBAR_WIDTH),
-  pendingAiMessage: undefined,
-  pendingAiChatId: undefined,
-  processingFolders: {},
 
   setChat: (chatId) => set(chatId ? { chatId, slidebar: undefined } : { chatId: undefined }),
   setGallery: (fileId, category) => set({ gallery: fileId ? { fileId, category } : undefined }),
@@ -230,3 +247,5 @@ export const useDashboardStore = create<DashboardState>()((set) => ({
       return { processingFolders: folders };
     }),
 }));
+
+registerSessionReset(() => useDashboardStore.setState(sessionDefaults()));

@@ -8,6 +8,7 @@ import {
 import { useEffect, useRef } from 'react';
 import { useNavigate } from 'react-router';
 import { authSettings } from '../../components/auth/settings';
+import { resetSessionStores } from '../../components/stores/session-reset';
 import {
   GET_PROJECTS,
   GET_TEAM,
@@ -210,6 +211,8 @@ export function useTeamSubscription(): void {
       updateTeamCache(client, team, userId);
       if (!userId || !currentId || !team.id || team.id === currentId) return;
       if (!Array.isArray(team.users) || !team.users.some((member) => member?.id === userId)) return;
+      // The page is replaced, but stores kept in storage would carry this team into the next.
+      resetSessionStores();
       pageNavigation.load(teamSwitchUrl(team.url, authSettings));
     },
   );

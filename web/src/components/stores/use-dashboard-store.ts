@@ -194,7 +194,7 @@ export interface DashboardState extends DashboardSession {
   setModal: SetModal;
   setIsSidebarActive: (isActive: boolean) => void;
   setStep: (step: number) => void;
-  /** The panel in the chat's place; screens go through `useSetSlidebar`, which closes the thread. */
+  /** The panel in the chat's place; screens use `useSetSlidebar`, which closes the thread. */
   setSlidebar: (slidebar?: 'calendar') => void;
   setSlidebarWidth: (width: number) => void;
   setSidebarWidth: (width: number) => void;

@@ -20,7 +20,6 @@ import {
   writeUnreadLists,
 } from '../test/unread-lists';
 import { APP_TITLE } from './use-favicon-notification';
-import { teamSwitchUrl } from './subscriptions/entity-subscriptions';
 import { FIRST_UNREAD_COUNT_MS, useSubscriptions } from './use-subscriptions';
 
 vi.mock('../utils/helpers/sounds', () => ({ sound: vi.fn(), chime: vi.fn() }));
@@ -117,7 +116,7 @@ beforeEach(() => {
   document.title = APP_TITLE;
   vi.mocked(sound).mockClear();
   vi.spyOn(console, 'debug').mockImplementation(() => {});
-  useDashboardStore.setState({ chatId: undefined });
+  useDashboardStore.setState({ chatId: undefined, modal: undefined });
 });
 afterEach(() => {
   window.removeEventListener(SHOW_TOAST_EVENT, onToast);
@@ -324,31 +323,19 @@ describe('useSubscriptions: other teams', () => {
     ['the current team', teamRow('t1', [ME, 'u3']), 0],
     ['another team without me', teamRow('t2', ['u2']), 0],
   ])(
-    'an event for %s loads that team only when it is another team of mine',
+    "an event for %s loads that team only when it is another team of mine, leaving this team's screens behind",
     (_case, team, loads) => {
       const load = vi.spyOn(pageNavigation, 'load').mockImplementation(() => {});
       const { hub } = setup();
+      act(() => useDashboardStore.getState().setModal('task', { id: 'task-1' }));
       act(() => {
         hub.emit('subTeam', team);
       });
       expect(load).toHaveBeenCalledTimes(loads);
       if (loads) expect(load).toHaveBeenCalledWith(`${window.location.origin}/overview`);
+      expect(useDashboardStore.getState().modal).toEqual(
+        loads ? undefined : { type: 'task', file: { id: 'task-1' } },
+      );
     },
   );
-
-  it.each([
-    ['acme', 'https://acme.halvenrod.com/overview'],
-    ['team-42', 'https://team-42.halvenrod.com/overview'],
-    [null, 'https://app.halvenrod.com/overview'],
-    ['evil.example/x?', undefined],
-    ['Acme', undefined],
-    ['a.b', undefined],
-  ])('on production, the team address %j loads %j', (label, expected) => {
-    const location = {
-      origin: 'https://x.halvenrod.com',
-      hostname: 'x.halvenrod.com',
-      protocol: 'https:',
-    };
-    expect(teamSwitchUrl(label, location)).toBe(expected);
-  });
 });

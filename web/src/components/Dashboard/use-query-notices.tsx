@@ -2,6 +2,7 @@ import { startTransition, useEffect, useRef } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { Icon, hvMuLogo } from '../../prismel/components/Icons';
 import { useDialog } from '../../prismel/providers/ThemeProvider';
+import { useSetSlidebar } from '../../hooks/general/use-set-slidebar';
 import { useDashboardStore } from '../stores/use-dashboard-store';
 
 /**
@@ -12,7 +13,7 @@ export function useQueryNotices(): void {
   const { showToast } = useDialog();
   const navigate = useNavigate();
   const { pathname, search } = useLocation();
-  const setSlidebar = useDashboardStore((s) => s.setSlidebar);
+  const setSlidebar = useSetSlidebar();
   const setModal = useDashboardStore((s) => s.setModal);
   const handled = useRef(false);
 

@@ -1,5 +1,6 @@
 import { create } from 'zustand';
 import { chime } from '../../utils/helpers/sounds';
+import { registerSessionReset } from './session-reset';
 
 export interface Burst {
   /** Time of the burst in milliseconds. */
@@ -33,3 +34,5 @@ export const useCelebration = create<CelebrationState>()((set) => ({
   },
   dismiss: () => set({ burst: undefined }),
 }));
+
+registerSessionReset(() => useCelebration.setState({ burst: undefined }));

@@ -1,5 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, expectTypeOf, it, vi } from 'vitest';
 import { useChatStore } from './use-chat-store';
+import type { ModalPayloads, ModalType } from './use-dashboard-store';
 import type { Message } from '../../js/types/chats';
 
 // The widths are read once, when the store is created: each case gets a fresh module.
@@ -68,16 +69,15 @@ describe('persisted widths', () => {
 describe('chat and side panel', () => {
   const thread = { id: 'm1', body: 'parent' } as Message;
 
-  it('opening the panel closes the chat and its open thread', async () => {
-    const store = await freshStore();
-    store.useDashboardStore.getState().setChat('chat-1');
-    store.useChatStore.getState().setActiveThread(thread);
-    store.useDashboardStore.getState().setSlidebar('calendar');
-    expect(store.useDashboardStore.getState()).toMatchObject({
+  // The open thread is closed by `useSetSlidebar`, which has its own test.
+  it('opening the panel closes the chat', async () => {
+    const { useDashboardStore } = await freshStore();
+    useDashboardStore.getState().setChat('chat-1');
+    useDashboardStore.getState().setSlidebar('calendar');
+    expect(useDashboardStore.getState()).toMatchObject({
       slidebar: 'calendar',
       chatId: undefined,
     });
-    expect(store.useChatStore.getState().activeThread).toBeUndefined();
   });
 
   it('opening a chat while the calendar panel is shown closes the panel', async () => {
@@ -108,6 +108,49 @@ describe('dialog, gallery and the rest', () => {
     expect(useDashboardStore.getState().modal).toEqual({ type: 'task', file: { id: 't1' } });
     useDashboardStore.getState().setModal(type);
     expect(useDashboardStore.getState().modal).toBeUndefined();
+  });
+
+  it('keeps each payload with its own dialog, and reads it back typed by the dialog', async () => {
+    const { useDashboardStore, isModal } = await freshStore();
+    const { setModal } = useDashboardStore.getState();
+    const callback = vi.fn();
+    setModal('newList', { projectId: 'space-1', callback });
+    const modal = useDashboardStore.getState().modal;
+    expect(isModal(modal, 'task')).toBe(false);
+    expect(isModal(undefined, 'newList')).toBe(false);
+    expect(isModal(modal, 'newList')).toBe(true);
+    if (!isModal(modal, 'newList')) return;
+    expectTypeOf(modal.file).toEqualTypeOf<ModalPayloads['newList'] | undefined>();
+    modal.file?.callback?.('list-9');
+    expect(callback).toHaveBeenCalledWith('list-9');
+
+    setModal('figma', 'https://www.figma.com/file/abc');
+    setModal('inviteTeam');
+    expect(useDashboardStore.getState().modal).toEqual({ type: 'inviteTeam', file: undefined });
+  });
+
+  it('refuses, when type-checked, a payload that belongs to another dialog', async () => {
+    expectTypeOf<keyof ModalPayloads>().toEqualTypeOf<ModalType>();
+    const { useDashboardStore } = await freshStore();
+    const { setModal } = useDashboardStore.getState();
+    // The marked calls only have to fail the type check; the last one must pass through whole.
+    // @ts-expect-error a task is opened with its id or its fields, not a bare id
+    setModal('task', 'task-1');
+    // @ts-expect-error the mobile-app dialog takes nothing
+    setModal('phone', { id: 'x' });
+    // @ts-expect-error the list dialog needs its space
+    setModal('newList', { callback: () => undefined });
+    // @ts-expect-error not a modal type
+    setModal('tasks');
+    setModal('task', { id: 'task-1' });
+    setModal('task', { name: 'Draft', deadline: '2026-06-01' });
+    setModal();
+    setModal('');
+    setModal('event', { date: '2026-06-01' });
+    expect(useDashboardStore.getState().modal).toEqual({
+      type: 'event',
+      file: { date: '2026-06-01' },
+    });
   });
 
   it('opens the gallery on a file in place of a custom list, and closes it', async () => {

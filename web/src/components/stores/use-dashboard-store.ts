@@ -1,6 +1,7 @@
 import { create } from 'zustand';
+import type { ChatItemType, EventType, ID, Project, Report, Task } from '../../js/types';
 import { safeGetItem, safeSetItem } from '../../utils/helpers/safe-storage';
-import { useChatStore } from './use-chat-store';
+import { registerSessionReset } from './session-reset';
 
 /** The application-wide dialogs; the modal host maps each to its dialog. */
 export const MODAL_TYPES = [
@@ -24,10 +25,97 @@ export const MODAL_TYPES = [
 
 export type ModalType = (typeof MODAL_TYPES)[number];
 
-/** The active dialog; `file` is its payload (a task id, a space, an event…). */
-export interface ModalState {
-  type: ModalType;
-  file?: unknown;
+interface TaskModalOptions {
+  isTemplate?: boolean;
+  onCreated?: (task: Task) => void;
+  /** Fields prepared by the assistant or a template; they win over the rest of the payload. */
+  aiTask?: Partial<Task>;
+}
+
+export interface SavedTaskPayload extends TaskModalOptions {
+  id: ID;
+}
+
+/** The first fields of a new task. */
+export interface NewTaskPayload
+  extends
+    TaskModalOptions,
+    Partial<
+      Pick<
+        Task,
+        | 'name'
+        | 'description'
+        | 'priority'
+        | 'color'
+        | 'cover'
+        | 'tags'
+        | 'length'
+        | 'deadline'
+        | 'project'
+        | 'users'
+        | 'stateProject'
+        | 'sprint'
+      >
+    > {}
+
+export type TaskModalPayload = SavedTaskPayload | NewTaskPayload;
+
+/** What each dialog is opened with; `undefined` for a dialog that takes nothing. */
+export interface ModalPayloads {
+  /** The space to edit; none for a new space. */
+  project: Project;
+  newList: { projectId: ID; callback?: (listId: ID) => void };
+  /** The space to invite to first; none for the whole team. */
+  inviteTeam: ID;
+  inviteUser: ID;
+  privat: undefined;
+  task: TaskModalPayload;
+  phone: undefined;
+  /** The Figma link. */
+  figma: string;
+  /** An event to open, or the first values of a new one (`{ date }`, `{ type: 'Meeting' }`). */
+  event: Partial<EventType>;
+  report: Report;
+  /** Into a space's files, or into the chat of a chat row. */
+  newStory:
+    | { type: 'project'; projectId?: ID; folderId?: ID | null }
+    | (ChatItemType & { enableMessage: true });
+  syncCalendar: undefined;
+  welcomeuser: undefined;
+  search: undefined;
+  spaceTemplate: { spaceId?: ID; name?: string };
+  listTemplate: { name?: string; listId?: ID; project?: ID };
+}
+
+/** The active dialog and its payload, typed by the dialog. */
+export type ModalState = {
+  [T in ModalType]: { type: T; file?: ModalPayloads[T] };
+}[ModalType];
+
+/**
+ * Whether the open dialog is one of `type`; its `file` is then typed as that dialog's payload
+ * (`isModal(modal, 'task') ? modal.file : undefined`).
+ */
+export function isModal<T extends ModalType>(
+  modal: ModalState | undefined,
+  type: T,
+): modal is Extract<ModalState, { type: T }> {
+  return modal?.type === type;
+}
+
+function modalState(
+  type?: ModalType | '',
+  file?: ModalPayloads[ModalType],
+): ModalState | undefined {
+  // `SetModal` pairs each type with its own payload for every caller; this union of both
+  // cannot see that pairing, so it is restated here once.
+  return type ? ({ type, file } as ModalState) : undefined;
+}
+
+/** Opens a dialog with its payload, or closes the open one when called without a type. */
+export interface SetModal {
+  <T extends ModalType>(type: T, file?: ModalPayloads[T]): void;
+  (type?: ''): void;
 }
 
 export interface GalleryItem {
@@ -77,7 +165,8 @@ function storeWidth(range: WidthRange, width: number): number {
   return clamped;
 }
 
-export interface DashboardState {
+/** What the dashboard holds for the signed-in account and team. */
+export interface DashboardSession {
   /** The chat open in the right slide panel. */
   chatId?: string;
   gallery?: GalleryState;
@@ -87,20 +176,25 @@ export interface DashboardState {
   step: number;
   /** The side panel shown instead of a chat. */
   slidebar?: 'calendar';
-  slidebarWidth: number;
-  sidebarWidth: number;
   /** A prompt to send to the AI once its chat opens, and that chat. */
   pendingAiMessage?: string;
   pendingAiChatId?: string;
   processingFolders: Readonly<Record<string, FolderAction>>;
+}
+
+export interface DashboardState extends DashboardSession {
+  // This device's layout rather than the account's: kept across sign-outs.
+  slidebarWidth: number;
+  sidebarWidth: number;
 
   setChat: (chatId?: string) => void;
   setGallery: (fileId?: string, category?: string) => void;
   setGalleryCustom: (items: GalleryItem[], index?: number) => void;
   /** The one way to open (with a type) or close (without one) the application-wide dialog. */
-  setModal: (type?: ModalType | '', file?: unknown) => void;
+  setModal: SetModal;
   setIsSidebarActive: (isActive: boolean) => void;
   setStep: (step: number) => void;
+  /** The panel in the chat's place; screens use `useSetSlidebar`, which closes the thread. */
   setSlidebar: (slidebar?: 'calendar') => void;
   setSlidebarWidth: (width: number) => void;
   setSidebarWidth: (width: number) => void;
@@ -108,35 +202,40 @@ export interface DashboardState {
   setFolderProcessing: (folderId: string, action?: FolderAction) => void;
 }
 
+type SessionKey = keyof DashboardSession;
+// Every field named, the optional ones too (mapped over the key union, which makes each one
+// required): a state merge keeps whatever is left out here.
+type SessionDefaults = { [K in SessionKey]: DashboardSession[K] };
+
+function sessionDefaults(): SessionDefaults {
+  return {
+    chatId: undefined,
+    gallery: undefined,
+    modal: undefined,
+    isSidebarActive: true,
+    step: 0,
+    slidebar: undefined,
+    pendingAiMessage: undefined,
+    pendingAiChatId: undefined,
+    processingFolders: {},
+  };
+}
+
 export const useDashboardStore = create<DashboardState>()((set) => ({
-  chatId: undefined,
-  gallery: undefined,
-  modal: undefined,
-  isSidebarActive: true,
-  step: 0,
-  slidebar: undefined,
+  ...sessionDefaults(),
   slidebarWidth: readWidth(SLIDEBAR_WIDTH),
   sidebarWidth: readWidth(SIDEBAR_WIDTH),
-  pendingAiMessage: undefined,
-  pendingAiChatId: undefined,
-  processingFolders: {},
 
   setChat: (chatId) => set(chatId ? { chatId, slidebar: undefined } : { chatId: undefined }),
   setGallery: (fileId, category) => set({ gallery: fileId ? { fileId, category } : undefined }),
   setGalleryCustom: (items, index = 0) =>
     set({ gallery: { customItems: items, customIndex: index } }),
-  setModal: (type, file) => set({ modal: type ? { type, file } : undefined }),
+  setModal: (type?: ModalType | '', file?: ModalPayloads[ModalType]) =>
+    set({ modal: modalState(type, file) }),
   setIsSidebarActive: (isActive) => set({ isSidebarActive: isActive }),
   setStep: (step) => set({ step }),
-  setSlidebar: (slidebar) => {
-    if (!slidebar) {
-      set({ slidebar: undefined });
-      return;
-    }
-    // The panel takes the chat's place, thread included.
-    useChatStore.getState().setActiveThread(undefined);
-    set({ slidebar, chatId: undefined });
-  },
+  setSlidebar: (slidebar) =>
+    set(slidebar ? { slidebar, chatId: undefined } : { slidebar: undefined }),
   setSlidebarWidth: (width) => set({ slidebarWidth: storeWidth(SLIDEBAR_WIDTH, width) }),
   setSidebarWidth: (width) => set({ sidebarWidth: storeWidth(SIDEBAR_WIDTH, width) }),
   setPendingAiMessage: (msg, chatId) => set({ pendingAiMessage: msg, pendingAiChatId: chatId }),
@@ -148,3 +247,5 @@ export const useDashboardStore = create<DashboardState>()((set) => ({
       return { processingFolders: folders };
     }),
 }));
+
+registerSessionReset(() => useDashboardStore.setState(sessionDefaults()));

@@ -8,6 +8,7 @@ import {
 import { useEffect, useRef } from 'react';
 import { useNavigate } from 'react-router';
 import { authSettings } from '../../utils/startup/config';
+import { resetSessionStores } from '../../components/stores/session-reset';
 import {
   GET_PROJECTS,
   GET_TEAM,
@@ -39,8 +40,8 @@ import {
 } from '../../utils/cache-utils';
 import { cookieUserId } from '../../utils/helpers/cookie-user-id';
 import { getCookie } from '../../utils/helpers/get-cookie';
-import { isLocalhost } from '../../utils/helpers/is-localhost';
 import { pageNavigation } from '../../utils/helpers/page-navigation';
+import { teamSwitchUrl } from '../../utils/helpers/team-host';
 import { mySpaces } from '../spaces/use-space-data';
 import { useTeamCurrent } from '../teams/use-team-current';
 import { useParams } from '../use-params';
@@ -195,24 +196,6 @@ export function useGithubInstallationSubscription(): void {
   );
 }
 
-// The label becomes part of the address the page loads, and a team admin sets it.
-const TEAM_HOST_LABEL = /^[a-z0-9-]+$/;
-
-/**
- * The address that loads another team of the user: the same origin off production, else the
- * team's own sub-domain (the shared host for a team without one). Nothing for a label that is
- * not a plain host label, so a crafted `url` can never send the page to another site.
- */
-export function teamSwitchUrl(
-  teamUrl: string | null | undefined,
-  location: Pick<Location, 'origin' | 'hostname' | 'protocol'> = window.location,
-): string | undefined {
-  if (isLocalhost(location)) return `${location.origin}/overview`;
-  if (!teamUrl) return `${location.protocol}//${authSettings.appHost}/overview`;
-  if (!TEAM_HOST_LABEL.test(teamUrl)) return undefined;
-  return `${location.protocol}//${teamUrl}.${authSettings.serviceDomain}/overview`;
-}
-
 export function useTeamSubscription(): void {
   const { user } = useCurrentUser('cache-only');
   const userId = user?.id;
@@ -228,12 +211,9 @@ export function useTeamSubscription(): void {
       updateTeamCache(client, team, userId);
       if (!userId || !currentId || !team.id || team.id === currentId) return;
       if (!Array.isArray(team.users) || !team.users.some((member) => member?.id === userId)) return;
-      const url = teamSwitchUrl(team.url);
-      if (!url) {
-        console.warn('Not loading a team whose address is not a plain host label', team.url);
-        return;
-      }
-      pageNavigation.load(url);
+      // The page is replaced, but stores kept in storage would carry this team into the next.
+      resetSessionStores();
+      pageNavigation.load(teamSwitchUrl(team.url, authSettings));
     },
   );
 }

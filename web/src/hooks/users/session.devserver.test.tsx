@@ -14,6 +14,7 @@ import {
   type MockInstance,
 } from 'vitest';
 import { LOGIN } from '../../js/queries';
+import { useChatStore } from '../../components/stores/use-chat-store';
 import { useDashboardStore } from '../../components/stores/use-dashboard-store';
 import { control, devserverClient } from '../../components/auth/auth.testkit';
 import { pageNavigation } from '../../utils/helpers/page-navigation';
@@ -267,6 +268,23 @@ describe('sign-out', () => {
     expect(clearStore).toHaveBeenCalledOnce();
     expect(localStorage.getItem(CACHE_SNAPSHOT_KEY)).toBeNull();
     expect(document.cookie).not.toMatch(/(^|; )(user|ws-access-token)=/);
+    expect(routerPath()).toBe('/signin');
+  });
+
+  it("puts the screens' stores back to their first state for the next account", async () => {
+    local.value = true;
+    const client = await signedInClient('ben@demo.halvenrod.test');
+    useDashboardStore.getState().setModal('task', { id: 'task-1' });
+    useDashboardStore.getState().setChat('chat-1');
+    useChatStore.getState().setActiveThread({ id: 'm1' });
+    const { result } = renderHook(() => useSignOut(), { wrapper: wrapperFor(client, '/chats') });
+    await act(() => result.current());
+    expect(useDashboardStore.getState()).toMatchObject({
+      modal: undefined,
+      chatId: undefined,
+      step: 0,
+    });
+    expect(useChatStore.getState().activeThread).toBeUndefined();
     expect(routerPath()).toBe('/signin');
   });
 

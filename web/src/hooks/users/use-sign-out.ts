@@ -3,6 +3,7 @@ import { useApolloClient } from '@apollo/client';
 import { useNavigate } from 'react-router';
 import { LOGOUT } from '../../js/queries';
 import { authSettings } from '../../utils/startup/config';
+import { resetSessionStores } from '../../components/stores/session-reset';
 import { EventNames } from '../../utils/analytics/event-names';
 import { useTracker } from '../../utils/analytics/use-tracker';
 import { isLocalhost } from '../../utils/helpers/is-localhost';
@@ -20,6 +21,8 @@ export function useSignOut(): () => Promise<void> {
   return useCallback(async () => {
     track(EventNames.AUTH_LOGOUT);
     updateUser({});
+    // The screens' own state goes with the cache, so the next account starts from nothing.
+    resetSessionStores();
     await client.clearStore();
     // The installed app's snapshot would otherwise hand this user's data to the next one.
     await purgeCacheSnapshot();

@@ -1,3 +1,4 @@
+import type { Grouping } from '../../utils/helpers/board-vocabulary';
 import type { DateValue, ID } from './common';
 import type { Privat } from './chats';
 import type { Project } from './projects';
@@ -58,8 +59,6 @@ export interface BlockType {
   children?: BlockType[];
 }
 
-export type FilterGroup = 'section' | 'duedate' | 'assignee';
-
 export type CompletedWindow = 'day' | 'week' | 'month' | 'all';
 
 /** The display settings of a list or board. */
@@ -69,7 +68,7 @@ export interface FilterType {
   /** Grid (cards) instead of list rows. */
   grid?: boolean;
   filter?: string;
-  group?: FilterGroup;
+  group?: Grouping;
   order?: string;
   asc?: boolean;
   /** How long completed tasks stay in lists. */

@@ -122,8 +122,6 @@ export interface Task {
   deletedAt?: IsoDateTime | null;
 }
 
-export type TaskGrouping = 'section' | 'assignee' | 'duedate';
-
 /** The position field that orders the cards of each board grouping. */
 export interface PositionTask {
   section: 'positionSection';

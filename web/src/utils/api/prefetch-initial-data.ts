@@ -27,20 +27,22 @@ import {
   GET_VIDEOCALLS,
   GET_WALLS,
 } from '../../js/queries';
+import {
+  DUEDATE_KEYS,
+  type Grouping,
+  displaySettingsKey,
+  isGrouping,
+} from '../helpers/board-vocabulary';
 import { cookieUserId } from '../helpers/cookie-user-id';
 import { getCookie } from '../helpers/get-cookie';
 import { parseRoute, type RouteInfo } from '../routes/parse-route';
 
 /** Rows per prefetched task page: one board column's page. */
 export const PREFETCH_PAGE_SIZE = 10;
-/** The due-date columns of the board. */
-export const DUEDATE_KEYS = ['today', 'next7days', 'overdue', 'later', 'unassigned'] as const;
 export const TOP_CHATS_TO_PREFETCH = 10;
 
 /** When each background stage starts, in milliseconds after the critical stage. */
 export const STAGE_DELAYS_MS = { second: 0, third: 100, chats: 3000 } as const;
-
-export type Grouping = 'section' | 'duedate' | 'assignee';
 
 type Client = ApolloClient<NormalizedCacheObject>;
 
@@ -48,9 +50,9 @@ type Client = ApolloClient<NormalizedCacheObject>;
 export function storedGrouping(spaceId: string | undefined): Grouping {
   if (!spaceId) return 'duedate';
   try {
-    const raw = localStorage.getItem(`filters_${spaceId}_tasks`);
+    const raw = localStorage.getItem(displaySettingsKey(spaceId, 'task'));
     const group: unknown = raw ? (JSON.parse(raw) as { group?: unknown } | null)?.group : undefined;
-    return group === 'duedate' || group === 'assignee' || group === 'section' ? group : 'section';
+    return isGrouping(group) ? group : 'section';
   } catch {
     return 'section';
   }

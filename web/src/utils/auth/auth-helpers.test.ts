@@ -11,7 +11,6 @@ import {
   redirectAfterAuth,
   sanitiseCode,
   splitFullName,
-  teamHost,
 } from './auth-helpers';
 
 const settings = { appHost: 'app.halvenrod.com', serviceDomain: 'halvenrod.com' };
@@ -82,19 +81,6 @@ describe('sanitiseCode', () => {
 describe('cleanEmail', () => {
   it('drops every blank, inside the address too', () => {
     expect(cleanEmail(' a b@x.com\t')).toBe('ab@x.com');
-  });
-});
-
-describe('teamHost', () => {
-  it.each([
-    ['demo', 'demo.halvenrod.com'],
-    [null, 'app.halvenrod.com'],
-    ['', 'app.halvenrod.com'],
-    // A label that would move the page to another site falls back to the shared host.
-    ['evil.example/', 'app.halvenrod.com'],
-    ['Demo', 'app.halvenrod.com'],
-  ])('%j → %s', (url, host) => {
-    expect(teamHost(url, settings)).toBe(host);
   });
 });
 

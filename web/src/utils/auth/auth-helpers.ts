@@ -1,5 +1,6 @@
 import type { Platform } from '../helpers/detect-platform';
 import type { AuthSettings } from '../startup/config';
+import { teamHost } from '../helpers/team-host';
 
 export const CODE_LENGTH = 6;
 
@@ -54,19 +55,6 @@ export function isAvailable(answer: string | null | undefined): boolean {
 /** Keeps the digits of a typed or pasted code, at most `CODE_LENGTH` of them. */
 export function sanitiseCode(text: string): string {
   return text.replace(/\D/g, '').slice(0, CODE_LENGTH);
-}
-
-// The label comes from the service and becomes part of the address the page loads.
-const SUBDOMAIN_LABEL = /^[a-z0-9-]+$/;
-
-/** The team's own sub-domain when it has a valid one, otherwise the shared application host. */
-export function teamHost(
-  teamUrl: string | null | undefined,
-  settings: Pick<AuthSettings, 'appHost' | 'serviceDomain'>,
-): string {
-  return teamUrl && SUBDOMAIN_LABEL.test(teamUrl)
-    ? `${teamUrl}.${settings.serviceDomain}`
-    : settings.appHost;
 }
 
 export interface PageLocation {

@@ -1,8 +1,6 @@
 import type { DateValue, ID } from '../../js/types';
+import type { DueBucket } from '../helpers/board-vocabulary';
 import type { VariantArgs } from './variants';
-
-/** The due-date columns of the board; "recently" is the home screen's recent work. */
-export type DueBucket = 'unassigned' | 'overdue' | 'today' | 'next7days' | 'later';
 
 /**
  * The due bucket of a deadline in local time, relative to `now`. The service files tasks the

@@ -1,9 +1,8 @@
 import type { BrowserContext } from '@playwright/test';
 
-// Demo data of the devserver: every account has this password (not a secret).
-export const DEMO_PASSWORD = 'halvenrod-demo';
-export const ADA = 'ada@demo.halvenrod.test';
-export const BEN = 'ben@demo.halvenrod.test';
+import { ADA, DEMO_PASSWORD } from '../../src/test/demo-accounts';
+
+export { ADA, BEN, DEMO_PASSWORD } from '../../src/test/demo-accounts';
 
 /** Signs the context in through the devserver, which sets the session cookies on it. */
 export async function signInAs(context: BrowserContext, baseURL: string, email = ADA) {

@@ -30,17 +30,12 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-cd "$root/devserver" || exit 1
-node --import tsx src/main.ts --https --host localhost --port 3000 --seed demo >"$log" 2>&1 &
-pid=$!
-
-url=""
-for _ in $(seq 1 300); do
-  url=$(sed -nE 's/^devserver listening on (https:\/\/[^ ]+).*/\1/p' "$log" | head -n 1)
-  [ -n "$url" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+# shellcheck source=SCRIPTDIR/devserver-launch.sh
+source "$root/scripts/devserver-launch.sh"
+devserver_start "$log" --https --host localhost --port 3000 --seed demo
+pid=$DEVSERVER_PID
+devserver_await_url "$log"
+url=$DEVSERVER_URL
 if [ -z "$url" ]; then
   echo "run: the devserver did not start (is port 3000 taken?):" >&2
   cat "$log" >&2

@@ -6,6 +6,7 @@ import type { InMemoryCache } from '@apollo/client';
 import { GET_TASKS } from '../src/js/queries';
 import { createCache } from '../src/utils/startup/api/cache';
 import { updateTaskCache } from '../src/utils/cache-utils/update-utils';
+import { stateRef, taskRow, userRef } from '../src/test/fixtures';
 
 const TASKS_PER_VARIANT = 100;
 const WARM_UP = 300;
@@ -24,6 +25,7 @@ const STATE_OF_TASK = gql`
 
 type Vars = Record<string, unknown>;
 
+// A task of the catalogue's full shape, as the cache tests use it.
 function task(
   id: string,
   state: string,
@@ -32,35 +34,14 @@ function task(
   name: string,
   space = 'p1',
 ) {
-  return {
-    __typename: 'Task' as const,
-    id,
-    idCode: 1,
+  return taskRow(id, {
     name,
-    color: '#D5E1E4',
-    positionSection: 1,
-    positionDuedate: 1,
-    positionAsignee: 1,
-    userPosition: 0,
-    updatedAt: '2026-12-01T10:00:00.000Z',
     deadline,
-    parentTask: null,
-    sprint: null,
-    tags: [],
-    priority: 1 as const,
-    stateProject: { __typename: 'StateProject' as const, id: state, icon: 1, value: state },
-    files: [],
-    users: users.map((u) => ({ __typename: 'User' as const, id: u })),
-    followers: [],
+    priority: 1,
+    stateProject: stateRef(state),
+    users: users.map(userRef),
     project: { __typename: 'Project' as const, id: space },
-    completedAt: null,
-    recurrentFrequency: null,
-    recurrentAmount: null,
-    createdAt: '2026-12-01T10:00:00.000Z',
-    unread: 0,
-    isTemplate: false,
-    deletedAt: null,
-  };
+  });
 }
 
 // Forty variants of one board in every grouping, each holding tasks that belong to it.
@@ -104,14 +85,11 @@ type Apply = (cache: InMemoryCache, i: number) => void;
 
 // The event: a card dragged between the first two columns and back, as SUB_TASK delivers it.
 const moved = variants[0]!.make('t0-0');
+const movedState = stateRef('s0');
 const stateOf = (i: number) => (i % 2 === 0 ? 's1' : 's0');
 
 const writer: Apply = (cache, i) => {
-  updateTaskCache(
-    cache,
-    { ...moved, stateProject: { ...moved.stateProject, id: stateOf(i) } },
-    NOW,
-  );
+  updateTaskCache(cache, { ...moved, stateProject: { ...movedState, id: stateOf(i) } }, NOW);
 };
 
 // The least any code can do for the same move: write the state, move one reference by hand.
@@ -123,7 +101,7 @@ const byHand: Apply = (cache, i) => {
       c.writeFragment({
         id: 'Task:t0-0',
         fragment: STATE_OF_TASK,
-        data: { __typename: 'Task', id: 't0-0', stateProject: { ...moved.stateProject, id: to } },
+        data: { __typename: 'Task', id: 't0-0', stateProject: { ...movedState, id: to } },
       });
       c.modify({
         fields: {

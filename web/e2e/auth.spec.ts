@@ -1,19 +1,9 @@
 import type { Page } from '@playwright/test';
-import { buildAuthPage, serveAuthPage } from './helpers/auth-page';
-import { DEMO_PASSWORD as PASSWORD } from './helpers/session';
+import { ADA, BEN, DEMO_PASSWORD as PASSWORD, expectSignedInAs, signInAs } from './helpers/session';
 import { expect, test } from './helpers/test';
 
-// The sign-in pages in chromium against the devserver, on a mount of their own whose
-// stand-in dashboard can sign out (the application's dashboard has no user menu yet).
-let dir = '';
-
-test.beforeAll(async () => {
-  dir = await buildAuthPage();
-});
-
-test.beforeEach(async ({ page, baseURL }) => {
-  await serveAuthPage(page, dir, baseURL!);
-});
+// The sign-in pages of the application's test build in chromium, against the devserver
+// that serves it.
 
 interface Mail {
   link?: string;
@@ -31,7 +21,13 @@ async function gql<T>(page: Page, query: string, variables: Record<string, unkno
   return (await response.json()) as { data?: T; errors?: { message: string }[] };
 }
 
+// Leaving a page cuts its image loads short, which the run counts as refused requests.
+async function imagesLoaded(page: Page) {
+  await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+}
+
 async function signInThroughPage(page: Page, email: string, password: string) {
+  await imagesLoaded(page);
   await page.goto('/signin');
   await page.getByPlaceholder('Enter your email').fill(email);
   await page.getByPlaceholder('Enter your password').fill(password);
@@ -53,7 +49,7 @@ test('sign-up, the mailed code, then the dashboard', async ({ page }) => {
   await page.getByPlaceholder('Enter your 6-digit code').fill(code!);
   await page.getByRole('button', { name: 'Verify code' }).click();
 
-  await expect(page.getByTestId('signed-in-as')).toHaveText(email);
+  await expectSignedInAs(page, email);
   expect((await page.context().cookies()).map((c) => c.name)).toEqual(
     expect.arrayContaining(['user', 'ws-access-token']),
   );
@@ -61,12 +57,12 @@ test('sign-up, the mailed code, then the dashboard', async ({ page }) => {
 
 test.describe('sign-in', () => {
   test('with the right password reaches the dashboard', async ({ page }) => {
-    await signInThroughPage(page, 'ada@demo.halvenrod.test', PASSWORD);
-    await expect(page.getByTestId('signed-in-as')).toHaveText('ada@demo.halvenrod.test');
+    await signInThroughPage(page, ADA, PASSWORD);
+    await expectSignedInAs(page, ADA);
   });
 
   for (const [name, email, message] of [
-    ['a wrong password', 'ada@demo.halvenrod.test', 'Invalid password'],
+    ['a wrong password', ADA, 'Invalid password'],
     ['an unknown address', 'nobody@demo.halvenrod.test', 'Invalid email'],
   ] as const) {
     test(`with ${name} says "${message}" and stays`, async ({ page }) => {
@@ -90,6 +86,7 @@ test('forgot password, the mailed link, a new password, then sign-in with it', a
   await expect(page.getByRole('heading', { name: 'Check Your Email' })).toBeVisible();
 
   const { link } = await lastMail(page, email);
+  await imagesLoaded(page);
   await page.goto(link!);
   await page.getByPlaceholder('Create a new password').fill('cleo new secret');
   await page.getByPlaceholder('Confirm the new password').fill('cleo new secret');
@@ -100,18 +97,12 @@ test('forgot password, the mailed link, a new password, then sign-in with it', a
   await page.getByRole('button', { name: 'Back to Sign In' }).click();
   await expect(page).toHaveURL('/signin');
   await signInThroughPage(page, email, 'cleo new secret');
-  await expect(page.getByTestId('signed-in-as')).toHaveText(email);
+  await expectSignedInAs(page, email);
 });
 
 test('an invitation link with a session joins the space', async ({ page, browser, baseURL }) => {
   const owner = await browser.newContext({ baseURL });
-  await owner.request.post('/', {
-    data: {
-      query:
-        'mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }',
-      variables: { email: 'ada@demo.halvenrod.test', password: PASSWORD },
-    },
-  });
+  await signInAs(owner, baseURL!, ADA);
   const created = await owner.request.post('/', {
     data: { query: 'mutation { setProject(name: "Invited space") { id } }' },
   });
@@ -119,8 +110,8 @@ test('an invitation link with a session joins the space', async ({ page, browser
     .id;
   await owner.close();
 
-  await signInThroughPage(page, 'ben@demo.halvenrod.test', PASSWORD);
-  await expect(page.getByTestId('signed-in-as')).toHaveText('ben@demo.halvenrod.test');
+  await signInThroughPage(page, BEN, PASSWORD);
+  await expectSignedInAs(page, BEN);
   // Leaving while the dashboard still loads would cut its requests short.
   await page.waitForLoadState('networkidle');
   await page.goto(`/signup/invite/${space}`);
@@ -132,10 +123,12 @@ test('an invitation link with a session joins the space', async ({ page, browser
 test('sign-out clears the cookies and the cache snapshot and lands on /signin', async ({
   page,
 }) => {
-  await signInThroughPage(page, 'ben@demo.halvenrod.test', PASSWORD);
-  await expect(page.getByTestId('signed-in-as')).toHaveText('ben@demo.halvenrod.test');
+  await signInThroughPage(page, BEN, PASSWORD);
+  await expectSignedInAs(page, BEN);
   await page.evaluate(() => localStorage.setItem('halvenrod-cache-snapshot', '{"ROOT_QUERY":{}}'));
-  await page.getByRole('button', { name: 'Sign out' }).click();
+  // No screen offers the sign-out yet; the test build hands the page's own to the test.
+  await page.waitForFunction(() => Boolean(window.__HV_SIGN_OUT__));
+  await page.evaluate(() => window.__HV_SIGN_OUT__!());
   await expect(page).toHaveURL('/signin');
   const names = (await page.context().cookies()).map((c) => c.name);
   expect(names).not.toContain('user');
@@ -143,19 +136,25 @@ test('sign-out clears the cookies and the cache snapshot and lands on /signin', 
   expect(await page.evaluate(() => localStorage.getItem('halvenrod-cache-snapshot'))).toBeNull();
 });
 
-for (const theme of ['light', 'dark'] as const) {
-  test(`the sign-in and sign-up pages in the ${theme} theme`, async ({ page, saveScreenshot }) => {
+// The sign-in pages are always light, whatever the stored dark-mode setting says.
+for (const setting of ['light', 'dark'] as const) {
+  test(`the sign-in and sign-up pages in light with the ${setting} setting stored`, async ({
+    page,
+    saveScreenshot,
+  }) => {
     await page.addInitScript(
       (dark) => localStorage.setItem('darkmode', dark),
-      String(theme === 'dark'),
+      String(setting === 'dark'),
     );
+    const theme = () => page.evaluate(() => document.documentElement.dataset.theme);
     await page.goto('/signin');
     await expect(page.getByRole('heading', { name: 'Sign in to your account' })).toBeVisible();
-    expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe(theme);
-    await saveScreenshot(`signin-${theme}`);
+    expect(await theme()).toBe('light');
+    await saveScreenshot(`signin-${setting}`);
     await page.goto('/signup/user');
     await expect(page.getByRole('heading', { name: 'Create a new account' })).toBeVisible();
-    await saveScreenshot(`signup-${theme}`);
+    expect(await theme()).toBe('light');
+    await saveScreenshot(`signup-${setting}`);
   });
 }
 
@@ -163,22 +162,12 @@ test('Google sign-in goes through the service and comes back signed in by the ha
   page,
   baseURL,
 }) => {
-  // The mount is built for the default API origin; its start address is asked of this
-  // devserver instead, through the context's own request client, which keeps the cookies
-  // the service sets. The way back is then loaded as a page of its own.
+  // The test build asks this devserver for the start address; the way back is the
+  // service's redirect to the hand-off page.
   const apiStarts: string[] = [];
-  await page.route('https://localhost:3000/api/oauth/**', async (route) => {
-    const url = new URL(route.request().url());
-    apiStarts.push(url.pathname);
-    const answer = await page.request.get(new URL(`${url.pathname}${url.search}`, baseURL).href, {
-      maxRedirects: 0,
-    });
-    expect(answer.status()).toBe(302);
-    const back = JSON.stringify(answer.headers()['location']);
-    await route.fulfill({
-      contentType: 'text/html',
-      body: `<script>location.replace(${back})</script>`,
-    });
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.pathname.startsWith('/api/oauth/')) apiStarts.push(url.pathname);
   });
   const backAt: string[] = [];
   page.on('framenavigated', (frame) => {
@@ -186,7 +175,7 @@ test('Google sign-in goes through the service and comes back signed in by the ha
   });
   await page.goto('/signin?ref=%C3%BCber');
   await page.getByRole('button', { name: 'Google' }).click();
-  await expect(page.getByTestId('signed-in-as')).toHaveText('google-user@oauth.halvenrod.test');
+  await expectSignedInAs(page, 'google-user@oauth.halvenrod.test');
   expect(apiStarts).toEqual(['/api/oauth/google/start']);
   expect(backAt).toContain(new URL('/redirect?ref=%C3%BCber', baseURL).href);
 });

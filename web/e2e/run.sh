@@ -31,19 +31,17 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
+# shellcheck source=SCRIPTDIR/../../scripts/devserver-launch.sh
+source "$web/../scripts/devserver-launch.sh"
+
 # start_devserver WEB_ROOT LOG: starts a devserver over WEB_ROOT and sets $url.
 start_devserver() {
   local root=$1 log=$2 pid
-  (cd "$devserver" && exec node --import tsx src/main.ts --http --host 127.0.0.1 --port 0 --test --web "$root") >"$log" 2>&1 &
-  pid=$!
+  devserver_start "$log" --http --host 127.0.0.1 --port 0 --test --web "$root"
+  pid=$DEVSERVER_PID
   pids+=("$pid")
-  url=""
-  for _ in $(seq 1 200); do
-    url=$(sed -nE 's/^devserver listening on (http:\/\/[^ ]+).*/\1/p' "$log" | head -n 1)
-    [ -n "$url" ] && break
-    if ! kill -0 "$pid" 2>/dev/null; then break; fi
-    sleep 0.1
-  done
+  devserver_await_url "$log"
+  url=$DEVSERVER_URL
   if [ -z "$url" ]; then
     echo "e2e: the devserver did not start:" >&2
     cat "$log" >&2

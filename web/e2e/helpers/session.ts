@@ -1,9 +1,9 @@
-import type { BrowserContext } from '@playwright/test';
+import type { BrowserContext, Page } from '@playwright/test';
+import { expect } from '@playwright/test';
 
-// Demo data of the devserver: every account has this password (not a secret).
-export const DEMO_PASSWORD = 'halvenrod-demo';
-export const ADA = 'ada@demo.halvenrod.test';
-export const BEN = 'ben@demo.halvenrod.test';
+import { ADA, DEMO_PASSWORD } from '../../src/test/demo-accounts';
+
+export { ADA, BEN, DEMO_PASSWORD } from '../../src/test/demo-accounts';
 
 /** Signs the context in through the devserver, which sets the session cookies on it. */
 export async function signInAs(context: BrowserContext, baseURL: string, email = ADA) {
@@ -19,4 +19,24 @@ export async function signInAs(context: BrowserContext, baseURL: string, email =
   if (!response.ok() || !body.data?.login?.token) {
     throw new Error(`sign-in as ${email} failed: ${response.status()} ${JSON.stringify(body)}`);
   }
+}
+
+/**
+ * The page shows the dashboard, and the user its own GraphQL cache holds (the test build
+ * exposes the page's client) is `email`.
+ */
+export async function expectSignedInAs(page: Page, email: string) {
+  await expect(page.locator('main[data-page="Dashboard"]')).toBeVisible();
+  await expect
+    .poll(() =>
+      page.evaluate(() => {
+        const client = window.__HV_APOLLO__;
+        if (!client || !window.__HV_GQL__) return null;
+        const data = client.readQuery<{ getUser: { email: string } | null }>({
+          query: window.__HV_GQL__('query GetUser { getUser { id email } }'),
+        });
+        return data?.getUser?.email ?? null;
+      }),
+    )
+    .toBe(email);
 }

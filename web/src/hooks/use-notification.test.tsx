@@ -1,12 +1,11 @@
-import { ApolloClient, ApolloProvider } from '@apollo/client';
+import { ApolloClient } from '@apollo/client';
 import { act, renderHook } from '@testing-library/react';
-import type { ReactNode } from 'react';
-import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { GET_EVENTS, GET_USER, GET_USERS } from '../js/queries';
 import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel/utils/toast';
 import { createCache } from '../utils/startup/api/cache';
 import { sound } from '../utils/helpers/sounds';
+import { providersWrapper } from '../test/render';
 import { storeAnswer, subscriptionLink } from '../test/subscription-link';
 import {
   chatTask,
@@ -64,15 +63,7 @@ function setup() {
     rooms: [room('r1', 0)],
     notifications: [notification('n1', false)],
   });
-  const wrapper = ({ children }: { children: ReactNode }) => (
-    <ApolloProvider client={client}>
-      <MemoryRouter initialEntries={['/s1/tasks']}>
-        <Routes>
-          <Route path="/:project/:category?" element={children} />
-        </Routes>
-      </MemoryRouter>
-    </ApolloProvider>
-  );
+  const wrapper = providersWrapper({ client, path: '/s1/tasks', routes: ['/:project/:category?'] });
   const view = renderHook(() => useNotifications(), { wrapper });
   return { client, hub, ...view };
 }

@@ -1,7 +1,7 @@
-import { ApolloClient, ApolloProvider } from '@apollo/client';
+import { ApolloClient } from '@apollo/client';
 import { act, render, renderHook } from '@testing-library/react';
 import { type ReactNode, useEffect } from 'react';
-import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
+import { useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDashboardStore } from '../components/stores/use-dashboard-store';
 import { GET_MESSAGES, GET_PROJECTS, GET_TEAM, GET_USER, GET_USERS } from '../js/queries';
@@ -9,7 +9,8 @@ import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel/utils/toast';
 import { createCache } from '../utils/startup/api/cache';
 import { pageNavigation } from '../utils/helpers/page-navigation';
 import { sound } from '../utils/helpers/sounds';
-import { messageRow, projectRow, teamRow } from '../utils/cache-utils/test-fixtures';
+import { messageRow, projectRow, teamRow } from '../test/fixtures';
+import { providersWrapper } from '../test/render';
 import { storeAnswer, subscriptionLink } from '../test/subscription-link';
 import {
   chatTask,
@@ -77,25 +78,16 @@ function setup(options: { path?: string; team?: boolean; user?: boolean } = {}) 
     projectRow('p3', { position: 50, users: [member('u2')] }),
   ]);
   storeAnswer(client, GET_MESSAGES, [], { privat: 'd1' });
+  const Providers = providersWrapper({
+    client,
+    path,
+    routes: ['/chats/:chatid?', '/:project/:category?/:id?/:id2?'],
+  });
   const wrapper = ({ children }: { children: ReactNode }) => (
-    <ApolloProvider client={client}>
-      <MemoryRouter initialEntries={[path]}>
-        <Routes>
-          {['/chats/:chatid?', '/:project/:category?/:id?/:id2?'].map((route) => (
-            <Route
-              key={route}
-              path={route}
-              element={
-                <>
-                  <LocationProbe />
-                  {children}
-                </>
-              }
-            />
-          ))}
-        </Routes>
-      </MemoryRouter>
-    </ApolloProvider>
+    <Providers>
+      <LocationProbe />
+      {children}
+    </Providers>
   );
   const view = renderHook(() => useSubscriptions(), { wrapper });
   return { client, hub, ...view };
@@ -296,15 +288,7 @@ describe('useSubscriptions: when each subscription starts', () => {
       notifications: [],
     });
     renderHook(() => useSubscriptions(), {
-      wrapper: ({ children }: { children: ReactNode }) => (
-        <ApolloProvider client={client}>
-          <MemoryRouter initialEntries={['/s1/tasks']}>
-            <Routes>
-              <Route path="/:project/:category?" element={children} />
-            </Routes>
-          </MemoryRouter>
-        </ApolloProvider>
-      ),
+      wrapper: providersWrapper({ client, path: '/s1/tasks', routes: ['/:project/:category?'] }),
     });
     act(() => {
       vi.advanceTimersByTime(FIRST_UNREAD_COUNT_MS - 1);

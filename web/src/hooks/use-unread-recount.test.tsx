@@ -1,6 +1,5 @@
-import { ApolloClient, ApolloLink, ApolloProvider } from '@apollo/client';
+import { ApolloClient, ApolloLink } from '@apollo/client';
 import { act, renderHook } from '@testing-library/react';
-import type { ReactNode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createCache } from '../utils/startup/api/cache';
 import {
@@ -11,6 +10,7 @@ import {
   room,
   writeUnreadLists,
 } from '../test/unread-lists';
+import { providersWrapper } from '../test/render';
 import { APP_TITLE } from './use-favicon-notification';
 import { useUnreadRecount } from './use-unread-recount';
 
@@ -27,9 +27,7 @@ afterEach(() => {
 describe('useUnreadRecount', () => {
   it('puts the count into the title once the lists arrive, without the open chat, and stops on unmount', () => {
     const client = new ApolloClient({ cache: createCache(), link: ApolloLink.empty() });
-    const wrapper = ({ children }: { children: ReactNode }) => (
-      <ApolloProvider client={client}>{children}</ApolloProvider>
-    );
+    const wrapper = providersWrapper({ client });
     const { result, unmount } = renderHook(() => useUnreadRecount('s1'), { wrapper });
     act(() => {
       result.current.recountNow();

@@ -9,31 +9,31 @@ vi.mock('../../hooks/analytics/use-analytics', () => ({
 }));
 
 // The signed-out pages have tests of their own; here only which page a path shows counts.
-vi.mock('../auth/Signin', async () => (await import('./route-page.testkit')).namedPage('Signin'));
+vi.mock('../auth/Signin', async () => (await import('../../test/route-pages')).namedPage('Signin'));
 vi.mock('../auth/ForgotPassword', async () =>
-  (await import('./route-page.testkit')).namedPage('ForgotPassword'),
+  (await import('../../test/route-pages')).namedPage('ForgotPassword'),
 );
 vi.mock('../auth/UpdatePassword', async () =>
-  (await import('./route-page.testkit')).namedPage('UpdatePassword'),
+  (await import('../../test/route-pages')).namedPage('UpdatePassword'),
 );
 vi.mock('../auth/SignupFinish', async () =>
-  (await import('./route-page.testkit')).namedPage('SignupFinish'),
+  (await import('../../test/route-pages')).namedPage('SignupFinish'),
 );
 vi.mock('../auth/VerifyEmail', async () =>
-  (await import('./route-page.testkit')).namedPage('VerifyEmail'),
+  (await import('../../test/route-pages')).namedPage('VerifyEmail'),
 );
 vi.mock('../auth/SignupInvite', async () =>
-  (await import('./route-page.testkit')).namedPage('SignupInvite'),
+  (await import('../../test/route-pages')).namedPage('SignupInvite'),
 );
 vi.mock('../auth/SignupUser', async () =>
-  (await import('./route-page.testkit')).namedPage('SignupUser'),
+  (await import('../../test/route-pages')).namedPage('SignupUser'),
 );
 vi.mock('../auth/Redirect', async () =>
-  (await import('./route-page.testkit')).namedPage('Redirect'),
+  (await import('../../test/route-pages')).namedPage('Redirect'),
 );
 // The dashboard needs the data client and the kit's providers; its own tests render it with them.
 vi.mock('../Dashboard/Dashboard', async () =>
-  (await import('./route-page.testkit')).namedReadyPage('Dashboard'),
+  (await import('../../test/route-pages')).namedReadyPage('Dashboard'),
 );
 
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';

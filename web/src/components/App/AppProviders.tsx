@@ -1,6 +1,6 @@
 import { ApolloProvider } from '@apollo/client';
 import type { ApolloClient, NormalizedCacheObject } from '@apollo/client';
-import type { ReactNode } from 'react';
+import { Suspense, lazy, type ReactNode } from 'react';
 import { BrowserRouter } from 'react-router';
 import { ThemeProvider } from '../../prismel/providers/ThemeProvider';
 import { FeatureFlagProvider, useFeatureFlagClient } from '../../utils/telemetry/feature-flags';
@@ -8,6 +8,12 @@ import { SentryErrorBoundary } from '../../utils/telemetry/sentry';
 import { FallbackComponent } from '../Error/Fallback';
 import { HvLoading } from '../HvLoading';
 import { ReadySignal } from './ReadySignal';
+
+// Built into end-to-end builds only; a production build drops it and its chunk.
+const EndToEndControls =
+  import.meta.env.PROD && import.meta.env.MODE === 'test'
+    ? lazy(() => import('./EndToEndControls'))
+    : null;
 
 function FeatureFlags({ children }: { children: ReactNode }) {
   const { client, isLoading } = useFeatureFlagClient();
@@ -43,6 +49,11 @@ export function AppProviders({ client, onReady, children }: AppProvidersProps) {
         <ApolloProvider client={client}>
           <ThemeProvider>
             <FeatureFlags>{children}</FeatureFlags>
+            {EndToEndControls ? (
+              <Suspense fallback={null}>
+                <EndToEndControls />
+              </Suspense>
+            ) : null}
           </ThemeProvider>
         </ApolloProvider>
       </BrowserRouter>

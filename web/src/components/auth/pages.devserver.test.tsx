@@ -14,11 +14,16 @@ import { pageNavigation } from '../../utils/helpers/page-navigation';
 import { buildConfig } from '../../utils/startup/config';
 import { SHOW_TOAST_EVENT, type ToastParams } from '../../prismel/utils/toast';
 import {
+  ADA,
+  BEN,
+  DEMO_PASSWORD as PASSWORD,
   type LoopbackDevserver,
   clearSessionCookies,
+  control,
+  devserverClient,
   startDevserver,
-} from '../../utils/startup/api/devserver.testkit';
-import { control, devserverClient, renderPage } from './auth.testkit';
+} from '../../test/devserver';
+import { renderWithProviders } from '../../test/render';
 import {
   ForgotPassword,
   Signin,
@@ -32,9 +37,6 @@ import {
 // The signed-out pages against a real devserver on loopback. jsdom's origin is a local
 // one, so every full load after a sign-in stays on http://localhost:3000.
 const PAGE = 'http://localhost:3000';
-const ADA = 'ada@demo.halvenrod.test';
-const BEN = 'ben@demo.halvenrod.test';
-const PASSWORD = 'halvenrod-demo';
 
 interface Mail {
   to: string;
@@ -90,7 +92,11 @@ describe('Signin', () => {
     ['a wrong password', ADA, 'not it', 'Invalid password'],
     ['an unknown address', 'nobody@demo.halvenrod.test', PASSWORD, 'Invalid email'],
   ])('shows %s under its field and keeps the values', async (_name, email, password, message) => {
-    renderPage(<Signin />, { client: devserverClient(server), path: '/signin', route: '/signin' });
+    renderWithProviders(<Signin />, {
+      client: devserverClient(server),
+      path: '/signin',
+      routes: ['/signin'],
+    });
     type('Email', email);
     type('Password', password);
     fireEvent.click(screen.getByRole('button', { name: 'Sign In' }));
@@ -100,10 +106,10 @@ describe('Signin', () => {
   });
 
   it('signs in with the right password, gets the session cookie and loads the page with its query', async () => {
-    renderPage(<Signin />, {
+    renderWithProviders(<Signin />, {
       client: devserverClient(server),
       path: '/signin?ref=mail',
-      route: '/signin',
+      routes: ['/signin'],
     });
     type('Email', ADA);
     fireEvent.keyDown(type('Password', PASSWORD), { key: 'Enter' });
@@ -112,7 +118,11 @@ describe('Signin', () => {
   });
 
   it('marks empty fields when they are left and keeps the button disabled', () => {
-    renderPage(<Signin />, { client: devserverClient(server), path: '/signin', route: '/signin' });
+    renderWithProviders(<Signin />, {
+      client: devserverClient(server),
+      path: '/signin',
+      routes: ['/signin'],
+    });
     fireEvent.blur(screen.getByLabelText('Email'));
     fireEvent.blur(screen.getByLabelText('Password'));
     expect(screen.getByText('Email cannot be empty')).toBeTruthy();
@@ -127,10 +137,10 @@ describe('social sign-in', () => {
     ['Google', 'google'],
     ['Apple', 'apple'],
   ])('"%s" on an invitation leaves for the service with a UTF-8 state', (button, provider) => {
-    renderPage(<SignupInvite />, {
+    renderWithProviders(<SignupInvite />, {
       client: devserverClient(server),
       path: '/signup/invite/p1/undefined?name=Zo%C3%AB%20%E6%9D%8E',
-      route: '/signup/invite/:project/:invited?',
+      routes: ['/signup/invite/:project/:invited?'],
     });
     fireEvent.click(screen.getByRole('button', { name: button }));
     expect(load).toHaveBeenCalledOnce();
@@ -151,10 +161,10 @@ describe('social sign-in', () => {
 
 describe('SignupUser', () => {
   it('checks and sends the same address, without the blank typed inside it', async () => {
-    renderPage(<SignupUser />, {
+    renderWithProviders(<SignupUser />, {
       client: devserverClient(server),
       path: '/signup/user?ref=ad',
-      route: '/signup/user',
+      routes: ['/signup/user'],
     });
     fireEvent.blur(type('Email', ' fresh user@demo.halvenrod.test'));
     type('Full name', 'fRESH uSER');
@@ -175,10 +185,10 @@ describe('SignupUser', () => {
   });
 
   it('says an address with an account is in use and keeps the button disabled', async () => {
-    renderPage(<SignupUser />, {
+    renderWithProviders(<SignupUser />, {
       client: devserverClient(server),
       path: '/signup/user',
-      route: '/signup/user',
+      routes: ['/signup/user'],
     });
     fireEvent.blur(type('Email', BEN));
     expect(await screen.findByText('Email already in use')).toBeTruthy();
@@ -192,10 +202,10 @@ describe('SignupUser', () => {
 
 describe('SignupFinish', () => {
   it('keeps six digits of a pasted code and enables the button only with six', () => {
-    renderPage(<SignupFinish />, {
+    renderWithProviders(<SignupFinish />, {
       client: devserverClient(server),
       path: '/signup/finish?email=a%40b.co',
-      route: '/signup/finish',
+      routes: ['/signup/finish'],
     });
     const button = screen.getByRole<HTMLButtonElement>('button', { name: 'Verify code' });
     expect(type('Verification code', '12a3-45678').value).toBe('123456');
@@ -206,10 +216,10 @@ describe('SignupFinish', () => {
   });
 
   it('without an address shows the text alone and only "Go to Halvenrod"', () => {
-    renderPage(<SignupFinish />, {
+    renderWithProviders(<SignupFinish />, {
       client: devserverClient(server),
       path: '/signup/finish',
-      route: '/signup/finish',
+      routes: ['/signup/finish'],
     });
     expect(
       screen.getByText(
@@ -225,10 +235,10 @@ describe('SignupFinish', () => {
   it('shows a wrong code under the field, then the mailed code signs in', async () => {
     const email = 'coded@demo.halvenrod.test';
     const { code } = await signUpAccount(email);
-    renderPage(<SignupFinish />, {
+    renderWithProviders(<SignupFinish />, {
       client: devserverClient(server),
       path: `/signup/finish?email=${encodeURIComponent(email)}`,
-      route: '/signup/finish',
+      routes: ['/signup/finish'],
     });
     fireEvent.keyDown(type('Verification code', code === '000000' ? '111111' : '000000'), {
       key: 'Enter',
@@ -249,10 +259,10 @@ describe('SignupFinish', () => {
 describe('VerifyEmail', () => {
   it('without a token says the link is invalid and sends nothing', async () => {
     const before = await received('VerifyAccount');
-    renderPage(<VerifyEmail />, {
+    renderWithProviders(<VerifyEmail />, {
       client: devserverClient(server),
       path: '/signup/verify?email=a%40b.co',
-      route: '/signup/verify',
+      routes: ['/signup/verify'],
     });
     expect(screen.getByText('Invalid verification link')).toBeTruthy();
     expect(await received('VerifyAccount')).toBe(before);
@@ -261,20 +271,20 @@ describe('VerifyEmail', () => {
   it('signs in with the mailed link once; the same link then offers "Go to Login"', async () => {
     const email = 'linked@demo.halvenrod.test';
     const { link } = await signUpAccount(email);
-    renderPage(<VerifyEmail />, {
+    renderWithProviders(<VerifyEmail />, {
       client: devserverClient(server),
       path: link!,
-      route: '/signup/verify',
+      routes: ['/signup/verify'],
     });
     expect(screen.getByText('Verifying your account...')).toBeTruthy();
     await waitFor(() =>
       expect(load).toHaveBeenCalledWith(`${PAGE}${link!.slice(link!.indexOf('?'))}`),
     );
     cleanup();
-    renderPage(<VerifyEmail />, {
+    renderWithProviders(<VerifyEmail />, {
       client: devserverClient(server),
       path: link!,
-      route: '/signup/verify',
+      routes: ['/signup/verify'],
     });
     expect(await screen.findByText('Your account was already verified! Go to Login.')).toBeTruthy();
     fireEvent.click(screen.getByRole('button', { name: 'Go to Login' }));
@@ -296,10 +306,10 @@ describe('VerifyEmail', () => {
     ],
   ])('for %s shows its text and action', async (_name, email, text, action) => {
     if (!email.startsWith('ghost')) await signUpAccount(email);
-    renderPage(<VerifyEmail />, {
+    renderWithProviders(<VerifyEmail />, {
       client: devserverClient(server),
       path: `/signup/verify?email=${encodeURIComponent(email)}&token=nope`,
-      route: '/signup/verify',
+      routes: ['/signup/verify'],
     });
     expect(await screen.findByText(text)).toBeTruthy();
     expect(screen.getByRole('button', { name: action })).toBeTruthy();
@@ -309,10 +319,10 @@ describe('VerifyEmail', () => {
 
 describe('password reset', () => {
   it('requests the link, shows where it went, and "Resend" returns to the form with the address', async () => {
-    renderPage(<ForgotPassword />, {
+    renderWithProviders(<ForgotPassword />, {
       client: devserverClient(server),
       path: '/signup/forgot',
-      route: '/signup/forgot',
+      routes: ['/signup/forgot'],
     });
     type('Email', BEN);
     fireEvent.keyDown(document.body, { key: 'Enter' });
@@ -326,10 +336,10 @@ describe('password reset', () => {
 
   it('blocks two different passwords on Enter and sends nothing', async () => {
     const before = await received('UpdatePassword');
-    renderPage(<UpdatePassword />, {
+    renderWithProviders(<UpdatePassword />, {
       client: devserverClient(server),
       path: '/signup/recover?email=a%40b.co&token=t',
-      route: '/signup/recover',
+      routes: ['/signup/recover'],
     });
     type('New password', 'first one');
     type('Confirm the new password', 'second one');
@@ -345,10 +355,10 @@ describe('password reset', () => {
       body: JSON.stringify({ query: `mutation { forgotPassword(email: "${ADA}") }` }),
     });
     const { link } = await lastMail(ADA);
-    renderPage(<UpdatePassword />, {
+    renderWithProviders(<UpdatePassword />, {
       client: devserverClient(server),
       path: link!,
-      route: '/signup/recover',
+      routes: ['/signup/recover'],
     });
     type('New password', 'a fresh secret');
     type('Confirm the new password', 'a fresh secret');
@@ -361,10 +371,10 @@ describe('password reset', () => {
   });
 
   it("shows the service's message for a used or wrong token under the confirmation", async () => {
-    renderPage(<UpdatePassword />, {
+    renderWithProviders(<UpdatePassword />, {
       client: devserverClient(server),
       path: `/signup/recover?email=${encodeURIComponent(BEN)}&token=wrong`,
-      route: '/signup/recover',
+      routes: ['/signup/recover'],
     });
     type('New password', 'whatever pw');
     type('Confirm the new password', 'whatever pw');
@@ -397,10 +407,10 @@ describe('SignupInvite', () => {
     const onToast = (event: Event) => toasts.push((event as CustomEvent<ToastParams>).detail);
     window.addEventListener(SHOW_TOAST_EVENT, onToast);
     const before = await received('JoinProject');
-    renderPage(<SignupInvite />, {
+    renderWithProviders(<SignupInvite />, {
       client,
       path: `/signup/invite/${id}`,
-      route: '/signup/invite/:project/:invited?',
+      routes: ['/signup/invite/:project/:invited?'],
     });
     await waitFor(() => expect(location()).toBe(`/${id}`));
     window.removeEventListener(SHOW_TOAST_EVENT, onToast);

@@ -1,7 +1,5 @@
-import type { ReactNode } from 'react';
-import { ApolloProvider, gql } from '@apollo/client';
+import { gql } from '@apollo/client';
 import { act, cleanup, renderHook, screen, waitFor } from '@testing-library/react';
-import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import {
   afterAll,
   afterEach,
@@ -13,18 +11,22 @@ import {
   vi,
   type MockInstance,
 } from 'vitest';
-import { LOGIN } from '../../js/queries';
 import { useChatStore } from '../../components/stores/use-chat-store';
 import { useDashboardStore } from '../../components/stores/use-dashboard-store';
-import { control, devserverClient } from '../../components/auth/auth.testkit';
 import { pageNavigation } from '../../utils/helpers/page-navigation';
 import { CACHE_SNAPSHOT_KEY } from '../../utils/startup/api/cache';
 import {
+  ADA,
+  BEN,
   type LoopbackDevserver,
   browserFetch,
   clearSessionCookies,
+  control,
+  devserverClient,
+  signInAs,
   startDevserver,
-} from '../../utils/startup/api/devserver.testkit';
+} from '../../test/devserver';
+import { providersWrapper } from '../../test/render';
 import { resetInitializeUserMemory, sessionHost, useInitializeUser } from './use-initialize-user';
 import { useSignOut } from './use-sign-out';
 import { useUserAuth } from './use-user-auth';
@@ -77,9 +79,8 @@ afterEach(async () => {
 });
 
 async function signedInClient(email: string) {
-  const client = devserverClient(server);
-  await client.mutate({ mutation: LOGIN, variables: { email, password: 'halvenrod-demo' } });
-  return client;
+  await signInAs(server, email);
+  return devserverClient(server);
 }
 
 /** Signs in one of the OAuth stand-in's identities, each created on its first use. */
@@ -101,22 +102,10 @@ async function providerClient(provider: 'google' | 'apple') {
   return devserverClient(server);
 }
 
-function PathProbe() {
-  return <output data-testid="path">{useLocation().pathname}</output>;
-}
-const routerPath = () => screen.getByTestId('path').textContent;
+const routerPath = () => screen.getByTestId('location').textContent;
 
 function wrapperFor(client: ReturnType<typeof devserverClient>, path = '/') {
-  return ({ children }: { children: ReactNode }) => (
-    <ApolloProvider client={client}>
-      <MemoryRouter initialEntries={[path]}>
-        {children}
-        <Routes>
-          <Route path="*" element={<PathProbe />} />
-        </Routes>
-      </MemoryRouter>
-    </ApolloProvider>
-  );
+  return providersWrapper({ client, path });
 }
 
 const received = async (operation: string) =>
@@ -159,7 +148,7 @@ describe('sessionHost', () => {
 
 describe('useInitializeUser', () => {
   it('decides the host only once the team has arrived, so it never passes through the shared host', async () => {
-    const client = await signedInClient('ada@demo.halvenrod.test');
+    const client = await signedInClient(ADA);
     await control(server, '/__test/delay-operation', { operationName: 'GetTeam', ms: 400 });
     renderHook(() => useInitializeUser(), { wrapper: wrapperFor(client) });
     await waitFor(
@@ -173,7 +162,7 @@ describe('useInitializeUser', () => {
 
   it('on a local origin keeps the host, sets the light theme without a setting and runs once', async () => {
     local.value = true;
-    const client = await signedInClient('ben@demo.halvenrod.test');
+    const client = await signedInClient(BEN);
     const { rerender } = renderHook(() => useInitializeUser(), { wrapper: wrapperFor(client) });
     await waitFor(() => expect(document.documentElement.getAttribute('data-theme')).toBe('light'));
     rerender();
@@ -247,7 +236,7 @@ describe('useInitializeUser', () => {
 describe('sign-out', () => {
   it('clears the analytics identity, the cache and its snapshot, signs out, and lands on /signin', async () => {
     local.value = true;
-    const client = await signedInClient('ben@demo.halvenrod.test');
+    const client = await signedInClient(BEN);
     await client.query({
       query: gql`
         query GetUser {
@@ -273,7 +262,7 @@ describe('sign-out', () => {
 
   it("puts the screens' stores back to their first state for the next account", async () => {
     local.value = true;
-    const client = await signedInClient('ben@demo.halvenrod.test');
+    const client = await signedInClient(BEN);
     useDashboardStore.getState().setModal('task', { id: 'task-1' });
     useDashboardStore.getState().setChat('chat-1');
     useChatStore.getState().setActiveThread({ id: 'm1' });
@@ -289,7 +278,7 @@ describe('sign-out', () => {
   });
 
   it('elsewhere loads the public site, and a failing sign-out leaves the page where it is', async () => {
-    const client = await signedInClient('ben@demo.halvenrod.test');
+    const client = await signedInClient(BEN);
     const { result } = renderHook(() => useSignOut(), { wrapper: wrapperFor(client, '/chats') });
     await act(() => result.current());
     expect(load).toHaveBeenCalledWith('https://halvenrod.com');
@@ -308,10 +297,10 @@ describe('sign-out', () => {
 
 describe('account hooks', () => {
   it('useUserAuth tells a free address from a taken one by the raw answer', async () => {
-    const client = await signedInClient('ben@demo.halvenrod.test');
+    const client = await signedInClient(BEN);
     const { result } = renderHook(() => useUserAuth(), { wrapper: wrapperFor(client) });
     const free = await act(() => result.current.verifyEmail('someone-new@demo.halvenrod.test'));
-    const taken = await act(() => result.current.verifyEmail('ada@demo.halvenrod.test'));
+    const taken = await act(() => result.current.verifyEmail(ADA));
     expect([free.data?.checkEmail, taken.data?.checkEmail]).toEqual([
       'No Registered',
       'Registered',

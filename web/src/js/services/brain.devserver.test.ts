@@ -2,7 +2,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { extractValues, unescapeAnswer } from '../../utils/helpers/extract-values';
 import { readLines } from '../../utils/helpers/line-buffer';
-import { type LoopbackDevserver, startDevserver } from '../../utils/startup/api/devserver.testkit';
+import { type LoopbackDevserver, sessionCookie, startDevserver } from '../../test/devserver';
 import {
   AUTH_FAILED,
   type BrainDeps,
@@ -20,19 +20,7 @@ let cookie = '';
 beforeAll(async () => {
   server = await startDevserver();
   origin = server.origin;
-  const res = await fetch(origin, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify({
-      query:
-        'mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }',
-      variables: { email: 'ada@demo.halvenrod.test', password: 'halvenrod-demo' },
-    }),
-  });
-  cookie = res.headers
-    .getSetCookie()
-    .map((line) => line.split(';')[0])
-    .join('; ');
+  cookie = await sessionCookie(server);
 }, 30_000);
 
 afterAll(() => server?.stop());

@@ -1,6 +1,7 @@
 import { ApolloClient, type NormalizedCacheObject } from '@apollo/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createCache } from '../startup/api/cache';
+import { ADA } from '../../test/devserver';
 import { scriptedLink, type Script } from '../../test/scripted-link';
 import { pickRecentChats, prefetchInitialData } from './prefetch-initial-data';
 
@@ -130,7 +131,7 @@ describe('prefetchInitialData: the critical stage by start path', () => {
   });
 
   it('waits for the user when the cookie carries no id, then asks for their list', async () => {
-    signIn({ email: 'ada@demo.halvenrod.test' });
+    signIn({ email: ADA });
     const { client, sent } = setup('/overview');
     await prefetchInitialData(client);
     expect(taskPages(rows(sent))).toEqual([

@@ -3,11 +3,15 @@ import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest
 import { WebSocket as NodeWebSocket } from 'ws';
 import { GET_TASKS } from '../../js/queries';
 import {
+  ADA,
+  BEN,
   type LoopbackDevserver,
   browserFetch,
   clearSessionCookies,
+  sessionCookie,
+  signInAs,
   startDevserver,
-} from '../startup/api/devserver.testkit';
+} from '../../test/devserver';
 import { calculateUnreadCounts } from '../helpers/calculate-unread-counts';
 import { createUnreadRecounter } from '../helpers/unread-recounter';
 import { STAGE_DELAYS_MS, prefetchInitialData } from './prefetch-initial-data';
@@ -26,20 +30,6 @@ async function control(path: string, body: unknown): Promise<void> {
   expect(response.status).toBe(200);
 }
 
-async function signIn(email: string): Promise<string> {
-  const response = await browserFetch(server)(server.origin, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify({
-      query: `mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }`,
-      variables: { email, password: 'halvenrod-demo' },
-    }),
-  });
-  expect(response.status).toBe(200);
-  const user = /(?:^|; )user=([^;]*)/.exec(document.cookie)?.[1];
-  return (JSON.parse(decodeURIComponent(user!)) as { id: string }).id;
-}
-
 /** Ada's shared space, read with a session of her own outside the page. */
 async function sharedSpaceOfAda(): Promise<string> {
   const post = (body: unknown, cookie = '') =>
@@ -48,14 +38,7 @@ async function sharedSpaceOfAda(): Promise<string> {
       headers: { 'content-type': 'application/json', cookie },
       body: JSON.stringify(body),
     });
-  const login = await post({
-    query: `mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }`,
-    variables: { email: 'ada@demo.halvenrod.test', password: 'halvenrod-demo' },
-  });
-  const cookie = login.headers
-    .getSetCookie()
-    .map((line) => line.split(';')[0])
-    .join('; ');
+  const cookie = await sessionCookie(server, ADA);
   const spaces = (await (
     await post({ query: '{ getProjects { id isPersonal } }' }, cookie)
   ).json()) as {
@@ -91,17 +74,17 @@ describe('prefetchInitialData against the devserver', () => {
     const launchId = await sharedSpaceOfAda();
     await control('/__test/inject-event', {
       field: 'subMessage',
-      from: 'ada@demo.halvenrod.test',
+      from: ADA,
       project: launchId,
       body: 'one',
     });
     await control('/__test/inject-event', {
       field: 'subNotification',
-      from: 'ada@demo.halvenrod.test',
-      to: 'ben@demo.halvenrod.test',
+      from: ADA,
+      to: BEN,
       description: 'Ada mentioned you',
     });
-    const benId = await signIn('ben@demo.halvenrod.test');
+    const benId = await signInAs(server, BEN);
     window.history.replaceState(null, '', '/overview');
 
     vi.resetModules();

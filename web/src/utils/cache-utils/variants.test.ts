@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { GET_TASKS } from '../../js/queries';
 import { createCache } from '../startup/api/cache';
-import { taskRow } from './test-fixtures';
+import { taskRow } from '../../test/fixtures';
 import {
   updateFileCache,
   updateMessageCache,

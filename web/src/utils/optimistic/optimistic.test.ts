@@ -33,8 +33,8 @@ import {
   taskRow,
   teamRow,
   videocallRow,
-  watchMissingFields,
-} from '../cache-utils/test-fixtures';
+} from '../../test/fixtures';
+import { watchMissingFields } from '../../test/missing-fields';
 import { createCache } from '../startup/api/cache';
 import { EMPTY_TASK_DESCRIPTION, optimisticResponses as O, tempId, uuidV4 } from '.';
 

@@ -18,7 +18,8 @@ import {
   findSubtasksInCache,
   findTaskInCache,
 } from '../find-utils';
-import { docRow, messageRow, projectRow, taskRow, watchMissingFields } from '../test-fixtures';
+import { docRow, messageRow, projectRow, taskRow } from '../../../test/fixtures';
+import { watchMissingFields } from '../../../test/missing-fields';
 import {
   removeItemFromCache,
   removeProjectFromCache,

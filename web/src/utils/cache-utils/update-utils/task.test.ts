@@ -10,8 +10,9 @@ import {
   GET_TASKS_CHAT,
 } from '../../../js/queries';
 import { createCache } from '../../startup/api/cache';
-import { stateRef, taskRow, userRef, watchMissingFields } from '../test-fixtures';
-import type { Row } from '../test-fixtures';
+import { stateRef, taskRow, userRef } from '../../../test/fixtures';
+import { watchMissingFields } from '../../../test/missing-fields';
+import type { Row } from '../../../test/fixtures';
 import { updateEventCache } from './calendar';
 import { updateTaskCache, updateTemplateCache } from './task';
 

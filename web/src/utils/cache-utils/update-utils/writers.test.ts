@@ -27,9 +27,9 @@ import {
   projectRow,
   teamRow,
   videocallRow,
-  watchMissingFields,
-} from '../test-fixtures';
-import type { Row } from '../test-fixtures';
+} from '../../../test/fixtures';
+import { watchMissingFields } from '../../../test/missing-fields';
+import type { Row } from '../../../test/fixtures';
 import {
   updateDocCache,
   updateFileCache,

@@ -4,20 +4,19 @@ import type { GraphQLWsLink } from '@apollo/client/link/subscriptions';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { WebSocket as NodeWebSocket } from 'ws';
 import {
+  ADA,
   type LoopbackDevserver,
   browserFetch,
   clearSessionCookies,
+  signInAs,
   startDevserver,
-} from './devserver.testkit';
+} from '../../../test/devserver';
 
 // The page's GraphQL client against a real devserver on loopback: real HTTP, real
 // websockets, the service's token rotation. The page is jsdom's: its cookie jar holds the
 // script-readable cookies and a side table the HttpOnly refresh cookie, as a browser would.
 // Its sockets are the `ws` package's: jsdom's own socket cannot run under the test runner.
 
-const LOGIN = `mutation Login($email: String!, $password: String) {
-  login(email: $email, password: $password) { token }
-}`;
 const GET_USER = gql`
   query GetUser {
     getUser {
@@ -104,15 +103,7 @@ let page: Page | null = null;
 
 /** Signs Ada in, builds the page's client, watches two queries and subscribes to tasks. */
 async function openPage(): Promise<Page> {
-  const login = await browserFetch(server)(server.origin, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify({
-      query: LOGIN,
-      variables: { email: 'ada@demo.halvenrod.test', password: 'halvenrod-demo' },
-    }),
-  });
-  expect(login.status).toBe(200);
+  await signInAs(server, ADA);
   // The build settings are read when the module loads, so the client is loaded afresh.
   vi.resetModules();
   const { createApiClient } = await import('./client');
@@ -235,13 +226,13 @@ describe('the API client against the devserver', () => {
 
   it('an expired token is refreshed once and the operation replayed', async () => {
     const p = await openPage();
-    await control('/__test/expire-token', { email: 'ada@demo.halvenrod.test' });
+    await control('/__test/expire-token', { email: ADA });
     const seen = await recorder();
     const result = await p.client.query<{ getUser: { email: string } }>({
       query: GET_USER,
       fetchPolicy: 'network-only',
     });
-    expect(result.data.getUser.email).toBe('ada@demo.halvenrod.test');
+    expect(result.data.getUser.email).toBe(ADA);
     expect(await seen()).toEqual([
       { kind: 'http', operation: 'GetUser' },
       { kind: 'http', operation: 'RefreshToken' },
@@ -251,7 +242,7 @@ describe('the API client against the devserver', () => {
 
   it('a socket refused for an expired token comes back after one refresh', async () => {
     const p = await openPage();
-    await control('/__test/expire-token', { email: 'ada@demo.halvenrod.test' });
+    await control('/__test/expire-token', { email: ADA });
     const seen = await recorder();
     await control('/__test/drop-sockets', {});
     await until(async () => count(await seen(), 'subscribe', 'SubTask') === 1);
@@ -271,7 +262,7 @@ describe('the API client against the devserver', () => {
 
   it('two operations expiring together cause one RefreshToken and both succeed', async () => {
     const p = await openPage();
-    await control('/__test/expire-token', { email: 'ada@demo.halvenrod.test' });
+    await control('/__test/expire-token', { email: ADA });
     // A slow refresh makes sure the second expiry arrives while the first refresh runs.
     await control('/__test/delay-operation', { operationName: 'RefreshToken', ms: 300 });
     const seen = await recorder();
@@ -286,7 +277,7 @@ describe('the API client against the devserver', () => {
           fetchPolicy: 'network-only',
         }),
       ]);
-      expect(user.data.getUser.email).toBe('ada@demo.halvenrod.test');
+      expect(user.data.getUser.email).toBe(ADA);
       expect(team.data.getTeam.id).toBe(p.teamId);
     } finally {
       await control('/__test/delay-operation', { operationName: 'RefreshToken', ms: 0 });

@@ -1,5 +1,5 @@
-import { PageStub } from './PageStub';
-import { ReadySignal } from './ReadySignal';
+import { PageStub } from '../components/App/PageStub';
+import { ReadySignal } from '../components/App/ReadySignal';
 
 /** A page module whose page only names itself: route tests check which page a path shows. */
 export function namedPage(page: string) {

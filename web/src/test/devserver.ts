@@ -1,11 +1,17 @@
 import { type ChildProcess, spawn } from 'node:child_process';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { ApolloClient, HttpLink, InMemoryCache } from '@apollo/client';
+import { print } from 'graphql';
+import { LOGIN } from '../js/queries';
+import { ADA, DEMO_PASSWORD } from './demo-accounts';
 
 // Tests that talk to a real devserver on loopback start their own instance (test mode,
 // plain http, a free port) and stop it by its process.
 // A path, not a URL: jsdom's URL class is not the one node:url accepts.
-const devserverDir = resolve(dirname(fileURLToPath(import.meta.url)), '../../../../../devserver');
+const devserverDir = resolve(dirname(fileURLToPath(import.meta.url)), '../../../devserver');
+
+export { ADA, BEN, DEMO_PASSWORD } from './demo-accounts';
 
 export interface LoopbackDevserver {
   /** http origin ending in "/". */
@@ -94,4 +100,68 @@ export function browserFetch(server: LoopbackDevserver): typeof fetch {
     }
     return response;
   };
+}
+
+/** Sends the catalogue's sign-in with `fetcher`; throws unless the service answers a token. */
+async function login(fetcher: typeof fetch, server: LoopbackDevserver, email: string) {
+  const response = await fetcher(server.origin, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify({ query: print(LOGIN), variables: { email, password: DEMO_PASSWORD } }),
+  });
+  const body = (await response.json()) as { data?: { login?: { token?: string } | null } };
+  if (!response.ok || !body.data?.login?.token) {
+    throw new Error(`sign-in as ${email} failed: ${response.status} ${JSON.stringify(body)}`);
+  }
+  return response;
+}
+
+/**
+ * Signs the page in as a demo user: the service's cookies land in the page's jar, as after
+ * the sign-in page. Answers the user's id from the `user` cookie.
+ */
+export async function signInAs(server: LoopbackDevserver, email = ADA): Promise<string> {
+  await login(browserFetch(server), server, email);
+  const user = /(?:^|; )user=([^;]*)/.exec(document.cookie)?.[1];
+  if (!user) throw new Error(`sign-in as ${email} left no user cookie`);
+  return (JSON.parse(decodeURIComponent(user)) as { id: string }).id;
+}
+
+/**
+ * Signs a demo user in outside the page (no jar, no document) and answers the cookie header
+ * of that session, for requests made as another browser.
+ */
+export async function sessionCookie(server: LoopbackDevserver, email = ADA): Promise<string> {
+  const response = await login(realFetch, server, email);
+  return response.headers
+    .getSetCookie()
+    .map((line) => line.split(';')[0])
+    .join('; ');
+}
+
+/** A GraphQL client of the page against `server`, on the page's cookie jar. */
+export function devserverClient(server: LoopbackDevserver) {
+  return new ApolloClient({
+    link: new HttpLink({ uri: server.origin, fetch: browserFetch(server) }),
+    cache: new InMemoryCache(),
+  });
+}
+
+/** Reads a test control of the devserver, or posts `body` to it. */
+export async function control<T>(
+  server: LoopbackDevserver,
+  path: string,
+  body?: unknown,
+): Promise<T> {
+  const response = await fetch(
+    new URL(path, server.origin),
+    body === undefined
+      ? {}
+      : {
+          method: 'POST',
+          headers: { 'content-type': 'application/json' },
+          body: JSON.stringify(body),
+        },
+  );
+  return (await response.json()) as T;
 }

@@ -1,6 +1,6 @@
-// Entities in the full shape of the catalogue's fragments, for tests on a real cache.
-import { vi } from 'vitest';
-import type { Task } from '../../js/types';
+// Entities in the full shape of the catalogue's fragments, for tests on a real cache and for
+// the benchmarks, so this module stays free of the test runner.
+import type { Task } from '../js/types';
 
 /** Loose payload shape for tests: what the wire carries, nested refs included. */
 export type Row = Record<string, unknown> & { id: string };
@@ -44,27 +44,6 @@ export function stateRef(id: string, value = id) {
 
 export function userRef(id: string) {
   return { __typename: 'User' as const, id };
-}
-
-/**
- * Collects Apollo's missing-field reports (written through console.error and console.warn in
- * development) so a test can fail on them.
- */
-export function watchMissingFields(): { messages: () => string[]; restore: () => void } {
-  const seen: string[] = [];
-  const record = (...args: unknown[]) => {
-    const text = args.map((a) => (typeof a === 'string' ? a : JSON.stringify(a))).join(' ');
-    if (/missing field/i.test(text)) seen.push(text);
-  };
-  const error = vi.spyOn(console, 'error').mockImplementation(record);
-  const warn = vi.spyOn(console, 'warn').mockImplementation(record);
-  return {
-    messages: () => seen,
-    restore: () => {
-      error.mockRestore();
-      warn.mockRestore();
-    },
-  };
 }
 
 const ref = (typename: string, id: string | null | undefined) =>

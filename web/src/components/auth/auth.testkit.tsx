@@ -1,14 +1,16 @@
 import type { ReactElement } from 'react';
-import { ApolloClient, ApolloProvider, HttpLink, InMemoryCache } from '@apollo/client';
+import { ApolloClient, ApolloProvider, HttpLink } from '@apollo/client';
 import { render } from '@testing-library/react';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
+import { createCache } from '../../utils/startup/api/cache';
 import { browserFetch } from '../../utils/startup/api/devserver.testkit';
 import type { LoopbackDevserver } from '../../utils/startup/api/devserver.testkit';
 
 export function devserverClient(server: LoopbackDevserver) {
   return new ApolloClient({
     link: new HttpLink({ uri: server.origin, fetch: browserFetch(server) }),
-    cache: new InMemoryCache(),
+    // The page's own cache rules, so the tests store answers as the application does.
+    cache: createCache(),
   });
 }
 

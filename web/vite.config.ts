@@ -1,14 +1,18 @@
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
 import { playwright } from '@vitest/browser-playwright';
+import { loadEnv } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
 import type { VitePWAOptions } from 'vite-plugin-pwa';
 import { defineConfig } from 'vitest/config';
 import { chromiumLaunchOptions } from './e2e/helpers/chromium.ts';
+import { webFontsPlugin } from './scripts/vite-web-fonts.ts';
+import { readWebFonts } from './src/utils/startup/web-fonts.ts';
+import type { WebFonts } from './src/utils/startup/web-fonts.ts';
 
 // The caching service worker of browser and installed-app mode, registered by
 // public/register-sw.js; the manifests are static files in public/.
-const serviceWorker: Partial<VitePWAOptions> = {
+const serviceWorker = (fonts: WebFonts): Partial<VitePWAOptions> => ({
   strategies: 'generateSW',
   filename: 'sw.js',
   injectRegister: false,
@@ -22,7 +26,7 @@ const serviceWorker: Partial<VitePWAOptions> = {
     navigateFallbackDenylist: [/^\/_/, /\/[^/?]*\.[^/]*$/],
     runtimeCaching: [
       {
-        urlPattern: /^https:\/\/fonts\.googleapis\.com\/.*/i,
+        urlPattern: fonts.cachePattern,
         handler: 'CacheFirst',
         options: {
           cacheName: 'google-fonts-cache',
@@ -40,10 +44,17 @@ const serviceWorker: Partial<VitePWAOptions> = {
       },
     ],
   },
-};
+});
+
+function plugins(mode: string) {
+  // The typeface's origin is a setting like those of config.ts, read here because the
+  // entry page and the worker are written by the build.
+  const fonts = readWebFonts(loadEnv(mode, import.meta.dirname, 'VITE_WEB_FONT_'));
+  return [react(), tailwindcss(), webFontsPlugin(fonts), VitePWA(serviceWorker(fonts))];
+}
 
 export default defineConfig(({ mode }) => ({
-  plugins: [react(), tailwindcss(), VitePWA(serviceWorker)],
+  plugins: plugins(mode),
   build: {
     outDir: 'dist',
     sourcemap: true,

@@ -6,10 +6,6 @@ test('the caching worker serves the application when the network is gone', async
   page,
   context,
 }) => {
-  // The worker fetches the web-font style sheet itself, outside the page's routes.
-  await context.route(/^https:\/\/fonts\.(googleapis|gstatic)\.com\//, (route) =>
-    route.fulfill({ status: 200, contentType: 'text/css', body: '' }),
-  );
   await page.goto('/signin');
   await expect(page.getByRole('heading', { name: 'Sign in' })).toBeVisible();
   const scope = await page.evaluate(async () => {
@@ -18,6 +14,17 @@ test('the caching worker serves the application when the network is gone', async
   });
   expect(new URL(scope).pathname).toBe('/');
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The first load came before the worker; the next one fetches the typeface through it.
+  await page.reload();
+  await expect(page.getByRole('heading', { name: 'Sign in' })).toBeVisible();
+  await expect
+    .poll(() =>
+      page.evaluate(async () => {
+        const cache = await caches.open('google-fonts-cache');
+        return (await cache.keys()).map((request) => new URL(request.url).pathname);
+      }),
+    )
+    .toContain('/fonts/inter/files/inter-latin-wght-normal.woff2');
 
   await context.setOffline(true);
   // A navigation to any application path is answered with the precached entry page.

@@ -1,4 +1,4 @@
-// The devserver is started by the test command (scripts/e2e.sh), never by the tests,
+// The devserver is started by the test command (e2e/run.sh), never by the tests,
 // so that it is stopped by its pid whatever happens to the test run.
 export const DEVSERVER_URL_VARIABLE = 'E2E_DEVSERVER_URL';
 

@@ -19,10 +19,6 @@ export const test = base.extend<Fixtures>({
   pageErrors: [
     async ({ page }, provide) => {
       const errors: string[] = [];
-      // The web-font service is out of reach here; an empty style sheet stands in for it.
-      await page.route(/^https:\/\/fonts\.(googleapis|gstatic)\.com\//, (route) =>
-        route.fulfill({ status: 200, contentType: 'text/css', body: '' }),
-      );
       page.on('pageerror', (error) => errors.push(error.message));
       page.on('console', (message) => {
         // Refused requests are reported below with their address.

@@ -12,7 +12,7 @@ import {
   useTeamSubscription,
   useUserSubscription,
 } from './subscriptions/entity-subscriptions';
-import { useHubRecount } from './subscriptions/use-hub-recount';
+import { useUnreadRecount } from './use-unread-recount';
 import { useMessageSubscription } from './subscriptions/use-message-subscription';
 import { useParams } from './use-params';
 
@@ -53,7 +53,7 @@ export function useSubscriptions(): void {
   useGithubInstallationSubscription();
 
   const { chatid } = useParams();
-  const { recountNow } = useHubRecount(chatid);
+  const { recountNow } = useUnreadRecount(chatid);
   useEffect(() => {
     const timer = setTimeout(recountNow, FIRST_UNREAD_COUNT_MS);
     return () => clearTimeout(timer);

@@ -1,10 +1,11 @@
 import { type ChildProcess, spawn } from 'node:child_process';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { ApolloClient, HttpLink, InMemoryCache } from '@apollo/client';
+import { ApolloClient, HttpLink } from '@apollo/client';
 import { print } from 'graphql';
 import { LOGIN } from '../js/queries';
 import { ADA, DEMO_PASSWORD } from './demo-accounts';
+import { createCache } from '../utils/startup/api/cache';
 
 // Tests that talk to a real devserver on loopback start their own instance (test mode,
 // plain http, a free port) and stop it by its process.
@@ -143,7 +144,8 @@ export async function sessionCookie(server: LoopbackDevserver, email = ADA): Pro
 export function devserverClient(server: LoopbackDevserver) {
   return new ApolloClient({
     link: new HttpLink({ uri: server.origin, fetch: browserFetch(server) }),
-    cache: new InMemoryCache(),
+    // The page's own cache rules, so the tests store answers as the application does.
+    cache: createCache(),
   });
 }
 

@@ -291,6 +291,27 @@ describe('VerifyEmail', () => {
     expect(location()).toBe('/');
   });
 
+  it('on a phone hands over to the app with one token and one e-mail', async () => {
+    vi.spyOn(navigator, 'userAgent', 'get').mockReturnValue(
+      'Mozilla/5.0 (iPhone; CPU iPhone OS 18_0 like Mac OS X) Safari/604.1',
+    );
+    const email = 'phone@demo.halvenrod.test';
+    const { link } = await signUpAccount(email);
+    const linkToken = new URL(link!, PAGE).searchParams.get('token');
+    renderWithProviders(<VerifyEmail />, {
+      client: devserverClient(server),
+      path: link!,
+      routes: ['/signup/verify'],
+    });
+    await waitFor(() => expect(location()).toMatch(/^\/redirect\?/));
+    const query = new URLSearchParams(location().slice('/redirect'.length));
+    expect([...query.keys()]).toEqual(['token', 'email']);
+    expect(query.get('email')).toBe(email);
+    expect(query.get('token')).not.toBe(linkToken);
+    expect(query.get('token')).toBeTruthy();
+    expect(load).not.toHaveBeenCalled();
+  });
+
   it.each([
     [
       'an unknown address',

@@ -46,7 +46,7 @@ import { mySpaces } from '../spaces/use-space-data';
 import { useTeamCurrent } from '../teams/use-team-current';
 import { useParams } from '../use-params';
 import { useCurrentUser } from '../users/use-current-user';
-import { useHubRecount } from './use-hub-recount';
+import { useUnreadRecount } from '../use-unread-recount';
 
 type Client = ApolloClient<unknown>;
 // The writers take the wire payload as it comes; each checks the fields it needs.
@@ -87,7 +87,7 @@ const signedIn = () => Boolean(getCookie('user'));
 
 export function usePrivatSubscription(): void {
   const { chatid } = useParams();
-  const { scheduleRecount } = useHubRecount(chatid);
+  const { scheduleRecount } = useUnreadRecount(chatid);
   useHubSubscription(SUB_PRIVAT, 'subPrivat', { skip: false }, (client, privat) => {
     if (!privat.id || !privat.name) {
       console.warn('Ignoring a direct-thread event without id or name', privat);
@@ -120,7 +120,7 @@ export function removedMemberTarget(input: {
 
 export function useProjectSubscription(): void {
   const { chatid, project, category } = useParams();
-  const { scheduleRecount } = useHubRecount(chatid);
+  const { scheduleRecount } = useUnreadRecount(chatid);
   const navigate = useNavigate();
   useHubSubscription(SUB_PROJECT, 'subProject', { skip: false }, (client, space) => {
     updateSpaceCache(client, space);
@@ -139,7 +139,7 @@ export function useProjectSubscription(): void {
 
 export function useTaskSubscription(): void {
   const { chatid } = useParams();
-  const { scheduleRecount } = useHubRecount(chatid);
+  const { scheduleRecount } = useUnreadRecount(chatid);
   const team = useTeamId();
   useHubSubscription(SUB_TASK, 'subTask', { skip: !team, variables: { team } }, (client, task) => {
     updateTaskCache(client, task);

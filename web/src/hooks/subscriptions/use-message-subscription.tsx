@@ -14,7 +14,7 @@ import { useParams } from '../use-params';
 import { useSpaceData } from '../spaces/use-space-data';
 import { useUsers } from '../users/use-users';
 import { useCurrentUser } from '../users/use-current-user';
-import { useHubRecount } from './use-hub-recount';
+import { useUnreadRecount } from '../use-unread-recount';
 
 export const ASSISTANT_NAME = 'Halvenrod Brain';
 export const ASSISTANT_IMAGE = '/images/logos/Hver.svg';
@@ -112,7 +112,7 @@ export function handleMessageEvent(input: {
 export function useMessageSubscription(): void {
   const client = useApolloClient() as ApolloClient<unknown>;
   const { chatid } = useParams();
-  const { scheduleRecount } = useHubRecount(chatid);
+  const { scheduleRecount } = useUnreadRecount(chatid);
   const { user } = useCurrentUser('cache-only');
   const { resolveUser } = useUsers({ fetchPolicy: 'cache-only' });
   const { resolveProject } = useSpaceData();

@@ -113,6 +113,24 @@ describe('redirectAfterAuth', () => {
     ).toEqual(expected);
   });
 
+  it.each([
+    ['a verification link', '?email=a%2Bb%40x.com&token=link-1', ''],
+    ['a link with more in it', '?token=link-1&ref=ad&email=old%40x.com&email=b', '&ref=ad'],
+  ])("on a phone, %s leaves one token and one e-mail, the session's", (_name, search, rest) => {
+    const target = redirectAfterAuth({
+      platform: 'android',
+      local: false,
+      location: { ...location, search },
+      token: 't+1',
+      email: 'a+b@x.com',
+      settings,
+    });
+    expect(target).toEqual({
+      kind: 'navigate',
+      to: `/redirect?token=t%2B1&email=a%2Bb%40x.com${rest}`,
+    });
+  });
+
   it('keeps the local host and port on a development origin', () => {
     expect(
       redirectAfterAuth({

@@ -77,11 +77,12 @@ export function redirectAfterAuth(input: {
 }): AuthRedirect {
   const { platform, local, location, token, email, teamUrl, settings } = input;
   if (platform !== 'desktop') {
-    const pairs: [string, string][] = [
-      ['token', token],
-      ['email', email],
-      ...new URLSearchParams(location.search),
-    ];
+    // The page's own `token` and `email` (a verification link's) give way to the session's:
+    // the hand-off page reads the first of each, and the app needs exactly one.
+    const rest = [...new URLSearchParams(location.search)].filter(
+      ([name]) => name !== 'token' && name !== 'email',
+    );
+    const pairs: [string, string][] = [['token', token], ['email', email], ...rest];
     const query = pairs.map(
       ([name, value]) => `${encodeURIComponent(name)}=${encodeURIComponent(value)}`,
     );

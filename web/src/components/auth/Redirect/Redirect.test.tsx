@@ -1,3 +1,4 @@
+import { StrictMode } from 'react';
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
@@ -16,16 +17,23 @@ function Probe() {
   return <output data-testid="location">{location.pathname}</output>;
 }
 
-function open(agent: keyof typeof AGENTS, path = '/redirect?token=t%2B1&email=a%40b.co') {
+const LINK = 'halvenrod://login?token=t%2B1&email=a%40b.co';
+
+function open(
+  agent: keyof typeof AGENTS,
+  path = '/redirect?token=t%2B1&email=a%40b.co',
+  { strict = false } = {},
+) {
   vi.spyOn(navigator, 'userAgent', 'get').mockReturnValue(AGENTS[agent]);
-  return render(
+  const page = (
     <MemoryRouter initialEntries={[path]}>
       <Routes>
         <Route path="/redirect" element={<Redirect />} />
         <Route path="*" element={<Probe />} />
       </Routes>
-    </MemoryRouter>,
+    </MemoryRouter>
   );
+  return render(strict ? <StrictMode>{page}</StrictMode> : page);
 }
 
 let load: MockInstance<typeof pageNavigation.load>;
@@ -91,6 +99,41 @@ describe('Redirect', () => {
     act(appOpens);
     act(() => void vi.advanceTimersByTime(1000));
     expect(load.mock.calls).toEqual([['halvenrod://login?token=t%2B1&email=a%40b.co']]);
+  });
+
+  describe('under StrictMode', () => {
+    it('on iOS opens the app in one frame and the App Store once after 2500 ms', () => {
+      open('ios', undefined, { strict: true });
+      expect(frames()).toEqual([LINK]);
+      act(() => void vi.advanceTimersByTime(2499));
+      expect(load).not.toHaveBeenCalled();
+      act(() => void vi.advanceTimersByTime(1));
+      expect(load.mock.calls).toEqual([[authSettings.appStoreUrl]]);
+      expect(frames()).toEqual([]);
+    });
+
+    it('on Android goes to the deep link once, then to the store once', () => {
+      open('android', undefined, { strict: true });
+      act(() => void vi.advanceTimersByTime(5000));
+      expect(load.mock.calls).toEqual([
+        [LINK],
+        [`market://details?id=${authSettings.androidAppId}`],
+      ]);
+    });
+
+    it('still leaves the store closed when the app takes the focus', () => {
+      open('android', undefined, { strict: true });
+      act(() => void window.dispatchEvent(new Event('blur')));
+      act(() => void vi.advanceTimersByTime(3000));
+      expect(load.mock.calls).toEqual([[LINK]]);
+    });
+
+    it('leaving the page before 2500 ms cancels the store', () => {
+      const { unmount } = open('ios', undefined, { strict: true });
+      unmount();
+      act(() => void vi.advanceTimersByTime(3000));
+      expect(load).not.toHaveBeenCalled();
+    });
   });
 
   it('leaving the page before 2500 ms cancels the store', () => {

@@ -38,15 +38,13 @@ export function Redirect() {
   const [query] = useSearchParams();
   const platform = detectPlatform();
   const link = deepLink(query.get('token'), query.get('email'));
-  const mounted = useRef(false);
+  const launched = useRef(false);
 
   useEffect(() => {
     if (platform === 'desktop') {
       void navigate('/', { replace: true });
       return;
     }
-    if (mounted.current) return;
-    mounted.current = true;
     let opened = false;
     const markOpened = () => {
       opened = true;
@@ -56,7 +54,12 @@ export function Redirect() {
     };
     document.addEventListener('visibilitychange', onVisibility);
     window.addEventListener('blur', markOpened);
-    openApp(platform, link);
+    // StrictMode sets the page up, tears it down and sets it up again: the app opens once,
+    // while the listeners and the store's timer belong to whichever setup is current.
+    if (!launched.current) {
+      launched.current = true;
+      openApp(platform, link);
+    }
     const timer = window.setTimeout(() => {
       if (!document.hidden && !opened) pageNavigation.load(storeUrl(platform));
     }, APP_OPEN_WAIT_MS);

@@ -1,7 +1,22 @@
+import { readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gql } from '@apollo/client';
 import type { DocumentNode } from '@apollo/client';
-import { describe, expect, it } from 'vitest';
+import type { GraphQLObjectType, SelectionSetNode } from 'graphql';
+import {
+  Kind,
+  buildSchema,
+  getNamedType,
+  getNullableType,
+  isListType,
+  isObjectType,
+  parse,
+} from 'graphql';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import * as catalogue from '../../../js/queries';
 import { createCache } from './cache';
+import { MERGED_NESTED_OBJECTS, REPLACED_NESTED_LISTS } from './field-policies';
 
 const TASKS = gql`
   query Tasks(
@@ -409,5 +424,180 @@ describe('entity identity', () => {
       cache.readQuery<{ getTasksNew: Row[] }>({ query: TASKS, variables: { sort: 'a' } })
         ?.getTasksNew[0]?.name,
     ).toBe('renamed');
+  });
+});
+
+describe('lists and id-less objects inside entities', () => {
+  const schema = buildSchema(
+    readFileSync(
+      resolve(dirname(fileURLToPath(import.meta.url)), '../../../../../devserver/schema.graphql'),
+      'utf8',
+    ),
+  );
+  let warnings: unknown[][];
+  beforeEach(() => {
+    warnings = [];
+    // The cache reports lost data through the console; any word from it here is a fault.
+    vi.spyOn(console, 'warn').mockImplementation((...args: unknown[]) => warnings.push(args));
+    vi.spyOn(console, 'error').mockImplementation((...args: unknown[]) => warnings.push(args));
+  });
+  afterEach(() => vi.restoreAllMocks());
+
+  const PROJECT = gql`
+    query Project($id: ID!) {
+      getProject(id: $id) {
+        id
+        name
+        users {
+          id
+          firstname
+        }
+      }
+    }
+  `;
+  const user = (id: string) => ({ __typename: 'User', id, firstname: `F${id}` });
+
+  it('a member list that shrinks is replaced and every field stays readable', () => {
+    const cache = createCache();
+    const write = (users: ReturnType<typeof user>[]) =>
+      cache.writeQuery({
+        query: PROJECT,
+        variables: { id: 'p1' },
+        data: { getProject: { __typename: 'Project', id: 'p1', name: 'Space', users } },
+      });
+    write([user('u1'), user('u2')]);
+    write([user('u2')]);
+    expect(cache.readQuery({ query: PROJECT, variables: { id: 'p1' } })).toEqual({
+      getProject: { __typename: 'Project', id: 'p1', name: 'Space', users: [user('u2')] },
+    });
+    expect(warnings).toEqual([]);
+  });
+
+  it("a team's onboarding written in part keeps the fields the part leaves out", () => {
+    const cache = createCache();
+    const FULL = gql`
+      fragment Full on Team {
+        id
+        onboarding {
+          role
+          teamSize
+          initialModal
+          createdAt
+        }
+      }
+    `;
+    const PART = gql`
+      fragment Part on Team {
+        id
+        onboarding {
+          role
+          initialModal
+        }
+      }
+    `;
+    const onboarding = { __typename: 'TeamOnboarding', role: '', initialModal: true };
+    cache.writeFragment({
+      id: 'Team:t1',
+      fragment: FULL,
+      data: {
+        __typename: 'Team',
+        id: 't1',
+        onboarding: { ...onboarding, teamSize: '1-10', createdAt: '2026-01-01' },
+      },
+    });
+    cache.writeFragment({
+      id: 'Team:t1',
+      fragment: PART,
+      data: { __typename: 'Team', id: 't1', onboarding: { ...onboarding, role: 'lead' } },
+    });
+    expect(cache.readFragment({ id: 'Team:t1', fragment: FULL })).toEqual({
+      __typename: 'Team',
+      id: 't1',
+      onboarding: {
+        __typename: 'TeamOnboarding',
+        role: 'lead',
+        teamSize: '1-10',
+        initialModal: true,
+        createdAt: '2026-01-01',
+      },
+    });
+    expect(warnings).toEqual([]);
+  });
+
+  function objectType(name: string): GraphQLObjectType {
+    const type = schema.getType(name);
+    if (!isObjectType(type)) throw new Error(`${name} is not an object type of the contract`);
+    return type;
+  }
+
+  const lists = Object.entries(REPLACED_NESTED_LISTS).flatMap(([type, fields]) =>
+    fields.map((field) => [type, field] as const),
+  );
+  it.each(lists)('%s.%s: a shorter answer replaces the list without a warning', (type, field) => {
+    const fieldType = objectType(type).getFields()[field]?.type;
+    const itemType = fieldType && getNamedType(fieldType);
+    expect(fieldType && isListType(getNullableType(fieldType))).toBe(true);
+    const fragment = parse(`fragment F on ${type} { id ${field} { id } }`);
+    const cache = createCache();
+    const item = (id: string) => ({ __typename: itemType!.name, id });
+    const write = (items: ReturnType<typeof item>[]) =>
+      cache.writeFragment({
+        id: `${type}:x`,
+        fragment,
+        data: { __typename: type, id: 'x', [field]: items },
+      });
+    write([item('a'), item('b')]);
+    write([item('b')]);
+    expect(
+      cache.readFragment<Record<string, unknown>>({ id: `${type}:x`, fragment })?.[field],
+    ).toEqual([item('b')]);
+    expect(warnings).toEqual([]);
+  });
+
+  // Every nested list and id-less object the catalogue selects, found from the contract.
+  function nestedSelections(): { lists: Set<string>; idless: Set<string> } {
+    const found = { lists: new Set<string>(), idless: new Set<string>() };
+    for (const document of Object.values(catalogue)) {
+      if (typeof document !== 'object' || document === null || !('kind' in document)) continue;
+      const { definitions } = document;
+      const fragments = new Map(
+        definitions.flatMap((d) =>
+          d.kind === Kind.FRAGMENT_DEFINITION ? [[d.name.value, d]] : [],
+        ),
+      );
+      const walk = (type: GraphQLObjectType, set: SelectionSetNode, nested: boolean) => {
+        for (const selection of set.selections) {
+          if (selection.kind === Kind.FRAGMENT_SPREAD) {
+            walk(type, fragments.get(selection.name.value)!.selectionSet, nested);
+          } else if (selection.kind === Kind.INLINE_FRAGMENT) {
+            walk(type, selection.selectionSet, nested);
+          } else if (selection.selectionSet) {
+            const field = type.getFields()[selection.name.value]!;
+            const child = getNamedType(field.type);
+            if (!isObjectType(child)) continue;
+            const name = `${type.name}.${field.name}`;
+            if (nested && isListType(getNullableType(field.type))) found.lists.add(name);
+            else if (nested && !('id' in child.getFields())) found.idless.add(name);
+            walk(child, selection.selectionSet, true);
+          }
+        }
+      };
+      for (const definition of definitions) {
+        if (definition.kind !== Kind.OPERATION_DEFINITION) continue;
+        const root = schema.getRootType(definition.operation)!;
+        walk(root, definition.selectionSet, false);
+      }
+    }
+    return found;
+  }
+
+  it('covers every list and id-less object inside an entity that the catalogue selects', () => {
+    const named = (table: Record<string, readonly string[]>) =>
+      Object.entries(table).flatMap(([type, fields]) => fields.map((field) => `${type}.${field}`));
+    const { lists: selectedLists, idless } = nestedSelections();
+    expect(selectedLists).toContain('Project.users');
+    expect(idless).toContain('Team.onboarding');
+    expect(new Set(named(REPLACED_NESTED_LISTS))).toEqual(selectedLists);
+    expect(new Set(named(MERGED_NESTED_OBJECTS))).toEqual(idless);
   });
 });

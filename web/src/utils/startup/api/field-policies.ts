@@ -126,9 +126,56 @@ function queryFields(): Record<string, FieldPolicy> {
 }
 
 /**
+ * Lists inside an entity that every answer carries whole (members, assignees, tags, ...):
+ * the incoming list replaces the stored one. The cache would do the same without a policy,
+ * but it warns of lost data whenever such a list shrinks.
+ */
+export const REPLACED_NESTED_LISTS = {
+  Calendar: ['synced'],
+  DocumentVersion: ['authors'],
+  Event: ['usersAccepted', 'usersInvited', 'usersRejected'],
+  GithubInstallation: ['repositories'],
+  Message: ['entities', 'reactions', 'replies'],
+  Privat: ['users'],
+  Project: ['users'],
+  RecentActivity: ['docs', 'files'],
+  Stats: ['teamTasks'],
+  Task: ['files', 'followers', 'githubLinks', 'subtasks', 'tags', 'users'],
+  Team: ['users'],
+  Template: ['docs', 'lists', 'spaces', 'tasks'],
+  User: ['settings'],
+  Videocall: ['users'],
+} as const satisfies Record<string, readonly string[]>;
+
+/**
+ * Objects without an id of their own, stored inside their parent: an answer that selects
+ * fewer of their fields updates those and keeps the others.
+ */
+export const MERGED_NESTED_OBJECTS = {
+  Meeting: ['mediaPlacement'],
+  Team: ['onboarding'],
+  User: ['onboardingChecklist'],
+  Videocall: ['attendee', 'meeting'],
+} as const satisfies Record<string, readonly string[]>;
+
+function nestedPolicies(): TypePolicies {
+  const policies: Record<string, { fields: Record<string, FieldPolicy> }> = {};
+  const add = (table: Record<string, readonly string[]>, policy: () => FieldPolicy) => {
+    for (const [type, fields] of Object.entries(table)) {
+      const entry = (policies[type] ??= { fields: {} });
+      for (const field of fields) entry.fields[field] = policy();
+    }
+  };
+  add(REPLACED_NESTED_LISTS, () => ({ merge: replaceMerge }));
+  add(MERGED_NESTED_OBJECTS, () => ({ merge: true }));
+  return policies;
+}
+
+/**
  * Entities are stored under "<__typename>:<id>", Apollo's default identity, so no type
- * needs key fields of its own; only the root query's lists carry policies.
+ * needs key fields of its own. The root query's lists carry their paging and filters;
+ * lists and id-less objects inside entities say how an answer replaces them.
  */
 export function createTypePolicies(): TypePolicies {
-  return { Query: { fields: queryFields() } };
+  return { ...nestedPolicies(), Query: { fields: queryFields() } };
 }

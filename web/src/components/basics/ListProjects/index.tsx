@@ -37,7 +37,6 @@ function SpaceMark({ space }: { space: Project }) {
     <Avatar size="xsmall" variant="primary">
       {space.logo ? <Avatar.Image src={space.logo} alt="" /> : null}
       <Avatar.Fallback
-        delayMs={0}
         className="text-xs font-semibold text-white"
         style={{ backgroundColor: space.color || undefined }}
       >

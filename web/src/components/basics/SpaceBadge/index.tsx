@@ -47,7 +47,6 @@ export function SpaceBadge({
         <Avatar size={size} variant="primary">
           {space.logo ? <Avatar.Image src={space.logo} alt="" /> : null}
           <Avatar.Fallback
-            delayMs={0}
             className="font-semibold text-white"
             style={{ backgroundColor: space.color || undefined }}
           >

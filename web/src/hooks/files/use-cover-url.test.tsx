@@ -3,6 +3,7 @@ import { renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { describe, expect, it } from 'vitest';
 import { scriptedLink } from '../../test/scripted-link';
+import { buildConfig } from '../../utils/startup/config';
 import { useCoverUrl } from './use-cover-url';
 
 function setup(cover: string | null | undefined, answer: (file: string) => unknown) {
@@ -39,6 +40,20 @@ describe('useCoverUrl', () => {
     const { result, sent } = setup('  https://images.example/a.jpg ', signed);
     expect(result.current).toEqual({ url: 'https://images.example/a.jpg', loading: false });
     expect(sent).toEqual([]);
+  });
+
+  it.each([
+    ['covers/a.jpg', 'covers/a.jpg'],
+    ['/covers/a.jpg', 'covers/a.jpg'],
+  ])('puts the stored path %j under the content-delivery base', (cover, path) => {
+    const base = buildConfig.contentDeliveryBase.replace(/\/$/, '');
+    const { result } = setup(cover, signed);
+    expect(result.current).toEqual({ url: `${base}/${path}`, loading: false });
+  });
+
+  it('keeps an absolute address whatever the case of its scheme', () => {
+    const { result } = setup('HTTPS://images.example/a.jpg', signed);
+    expect(result.current.url).toBe('HTTPS://images.example/a.jpg');
   });
 
   it('signs a file cover by its id, loading meanwhile', async () => {

@@ -1,5 +1,6 @@
 import { useQuery } from '@apollo/client';
 import { SIGNED_DOWNLOAD_PUBLIC_URL_QUERY } from '../../js/queries/files';
+import { buildConfig } from '../../utils/startup/config';
 
 export interface CoverUrl {
   /** The address to show, or null when there is none (yet). */
@@ -16,10 +17,16 @@ function parseFileCoverId(cover: string | null | undefined): string | null {
   return id || null;
 }
 
+// An absolute address as it is; a stored path under the content-delivery base.
+function publicAddress(value: string, base: string): string {
+  if (/^https?:\/\//i.test(value) || !base) return value;
+  return `${base.replace(/\/+$/, '')}/${value.replace(/^\/+/, '')}`;
+}
+
 /**
  * The address of a stored cover for the signed-in application. An uploaded file is signed
- * by its id; any other value is an address already (this build has no content-delivery base
- * to prefix relative paths with).
+ * by its id; any other value is an address or a stored path. The signer for shared
+ * documents is not used: it would answer nothing for private uploads.
  */
 export function useCoverUrl(cover: string | null | undefined): CoverUrl {
   const value = cover?.trim() ?? '';
@@ -31,7 +38,8 @@ export function useCoverUrl(cover: string | null | undefined): CoverUrl {
     { variables: { file: fileId }, skip: !fileId, fetchPolicy: 'no-cache' },
   );
   if (!value) return { url: null, loading: false };
-  if (!isFile) return { url: value, loading: false };
+  if (!isFile)
+    return { url: publicAddress(value, buildConfig.contentDeliveryBase), loading: false };
   if (!fileId) return { url: null, loading: false };
   return { url: loading ? null : data?.signedDownloadPublicURL || null, loading };
 }

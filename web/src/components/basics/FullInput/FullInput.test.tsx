@@ -20,7 +20,9 @@ describe('FullInput', () => {
     const field = screen.getByRole('textbox');
     expect(field.getAttribute('aria-invalid')).toBe(text ? 'true' : null);
     expect(field.className.includes('border-red')).toBe(Boolean(text));
-    expect(field.className.includes('focus:border-red')).toBe(Boolean(text));
+    // The error's red replaces the kit's blue focus and press looks instead of fighting them.
+    for (const state of ['focus', 'active'])
+      expect(field.className.includes(`${state}:border-blue`)).toBe(!text);
   });
 
   it('reads the error out and takes its class', () => {

@@ -20,7 +20,7 @@ function galleryUrl(): string {
   return url;
 }
 
-const SECTIONS = ['tokens', 'buttons', 'toasts', 'dialogs', 'floating'];
+const SECTIONS = ['tokens', 'buttons', 'toasts', 'dialogs', 'floating', 'shared'];
 
 // Open surfaces are fixed to the window, so they are shot as the window shows them.
 async function saveWindowShot(page: Page, name: string) {
@@ -132,5 +132,43 @@ for (const theme of ['light', 'dark'] as const) {
     await saveWindowShot(page, `gallery-${theme}-dialog`);
     await page.keyboard.press('Escape');
     await expect(page.getByRole('dialog')).toHaveCount(0);
+  });
+}
+
+for (const theme of ['light', 'dark'] as const) {
+  test(`the shared components in ${theme}`, async ({ page }) => {
+    await openGallery(page, theme);
+    const section = page.getByTestId('section-shared');
+    await section.scrollIntoViewIfNeeded();
+    await expect(section.getByRole('button', { name: 'Parent folder' })).toBeVisible();
+    await expect(section.getByText('Unassigned')).toBeVisible();
+
+    // A folder name longer than the trail allows is cut at 180 px.
+    const folder = section.getByRole('button', { name: 'Contracts and agreements of the year' });
+    expect((await folder.boundingBox())?.width).toBeLessThanOrEqual(180);
+
+    const card = (name: string) => section.getByTestId(`card-${name}`);
+    const outline = (name: string) =>
+      card(name).evaluate((element) => getComputedStyle(element).outlineStyle);
+    expect(await outline('resting')).toBe('none');
+    expect(await outline('menu open')).toBe('solid');
+    await section.getByRole('button', { name: 'Start dragging' }).click();
+    expect(await outline('resting')).toBe('dashed');
+    expect(await outline('drop target')).toBe('solid');
+
+    await section.getByRole('checkbox', { name: 'toggle me' }).focus();
+    await page.keyboard.press('Space');
+    await expect(section.getByRole('checkbox', { name: 'toggle me' })).not.toBeChecked();
+
+    mkdirSync(SCREENSHOTS_DIR, { recursive: true });
+    await page.evaluate(() =>
+      Promise.all(
+        document
+          .getAnimations()
+          .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
+          .map((animation) => animation.finished.catch(() => undefined)),
+      ),
+    );
+    await section.screenshot({ path: join(SCREENSHOTS_DIR, `gallery-${theme}-shared.png`) });
   });
 }

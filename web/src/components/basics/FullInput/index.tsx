@@ -14,7 +14,10 @@ export function FullInput({ error, errorClassName, className, ...props }: FullIn
       <Input
         {...props}
         aria-invalid={text ? true : undefined}
-        className={cn(text && 'border-red focus:border-red focus:ring-red', className)}
+        className={cn(
+          text && 'border-red focus:border-red focus:ring-red active:border-red active:ring-red',
+          className,
+        )}
       />
       <p
         className={cn('mt-1 h-4 text-[11px] text-red', errorClassName)}

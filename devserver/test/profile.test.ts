@@ -206,3 +206,48 @@ async function loginStatus(server: DevServer, email: string, password: string): 
   const body = (await res.json()) as { errors?: Array<{ message: string }> };
   return body.errors?.[0]?.message ?? 'ok';
 }
+
+describe("a teammate's record", () => {
+  let server: DevServer;
+  before(async () => (server = await start()));
+  after(() => server.close());
+
+  const PRIVATE = `browserId promotion settings { id }`;
+
+  test('keeps push tokens and settings with their owner, in lists and in events', async () => {
+    const ada = await signedIn(server, ADA);
+    const ben = await signedIn(server, BEN);
+    const { id, team } = await me(ada);
+    await ada.gql(`mutation SetIdbrowser($token: String) { setIdbrowser(token: $token) }`, {
+      token: 'ada-push-token',
+    });
+    await ada.gql(
+      `mutation SetSetting($name: String!, $active: Boolean!) { setSetting(name: $name, active: $active) { id } }`,
+      { name: 'sounds', active: true },
+    );
+    const own = (await ada.gql(`query GetUser { getUser { ${PRIVATE} } }`)).data!.getUser;
+    assert.equal(own.browserId, 'ada-push-token');
+    assert.equal(own.settings.length, 1);
+
+    const listed = (await ben.gql(`query GetUsers { getUsers { id ${PRIVATE} } }`)).data!.getUsers;
+    assert.deepEqual(
+      listed.find((u: { id: string }) => u.id === id),
+      { id, browserId: null, promotion: null, settings: null },
+    );
+
+    const heard = await listenTo(
+      ben,
+      `subscription SubUser($team: ID!) { subUser(team: $team) { id firstname ${PRIVATE} } }`,
+      { team: team.id },
+    );
+    try {
+      await ada.gql(EDI_USER, { id, firstname: 'Ada' });
+      await until(() => heard.events.length > 0);
+      assert.deepEqual(heard.events, [
+        { id, firstname: 'Ada', browserId: null, promotion: null, settings: null },
+      ]);
+    } finally {
+      await heard.client.dispose();
+    }
+  });
+});

@@ -262,9 +262,15 @@ export const accountResolvers: Resolvers = {
       },
     },
   },
+  // A teammate's record travels in directories and events; the account's push tokens,
+  // settings and referral stay with its owner.
   User: {
     team: (u: User, _a, ctx) =>
       u.teamId ? (ctx.services.store.teams.get(u.teamId) ?? null) : null,
+    deviceId: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.deviceId : null),
+    browserId: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.browserId : null),
+    settings: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.settings : null),
+    promotion: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.promotion : null),
   },
   Team: {
     users: (t: Team, _a, ctx) =>

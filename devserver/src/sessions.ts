@@ -93,8 +93,9 @@ export class Sessions {
     if (sessionId) this.end(sessionId);
   }
 
-  endAllOf(userId: string): void {
-    for (const s of [...this.sessions.values()]) if (s.userId === userId) this.end(s.id);
+  endAllOf(userId: string, keepSessionId?: string): void {
+    for (const s of [...this.sessions.values()])
+      if (s.userId === userId && s.id !== keepSessionId) this.end(s.id);
   }
 
   // Test control: the given token, or every token of the user, stops working now.

@@ -17,6 +17,8 @@ interface ImportMetaEnv {
   readonly VITE_PRIVACY_URL?: string;
   readonly VITE_APP_STORE_URL?: string;
   readonly VITE_ANDROID_APP_ID?: string;
+  readonly VITE_ASSISTANT_EMAIL?: string;
+  readonly VITE_ASSISTANT_AVATAR?: string;
 }
 
 interface ImportMeta {

@@ -4,7 +4,8 @@ import { fail, requireViewer } from '../context.js';
 import { clearSignInCookies, REFRESH_COOKIE, setSignInCookies, signIn } from '../cookies.js';
 import { INVALID_REFRESH_TOKEN } from '../sessions.js';
 import type { Setting, Team, User } from '../model.js';
-import { verifyPassword } from '../passwords.js';
+import { hashPassword, verifyPassword } from '../passwords.js';
+import { checkPassword } from './signup.js';
 import { addProject, makeTeam, newId, now, userByEmail } from '../store.js';
 import type { Resolvers } from './types.js';
 import { publishProject, publishTeam, publishUser } from '../publish.js';
@@ -14,6 +15,12 @@ type Args = Record<string, unknown>;
 const WRONG_CREDENTIALS = 'Wrong email or password';
 const NO_SUCH_USER = 'No such user found';
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
+const EMAIL = /^[^@\s]+@[^@\s]+$/;
+const WRONG_USER = 'Wrong User';
+export const CURRENT_PASSWORD_NEEDED =
+  'Enter your current password to change your email or password';
+export const WRONG_CURRENT_PASSWORD = 'The current password is wrong';
+export const EMAIL_TAKEN = 'This email is already in use';
 
 export const accountResolvers: Resolvers = {
   Mutation: {
@@ -42,8 +49,25 @@ export const accountResolvers: Resolvers = {
     },
     ediUser(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
+      const { store, sessions } = ctx.services;
       // Only one's own profile can be edited, whatever id is sent.
-      if (args.id !== viewer.id) fail('Wrong User');
+      if (args.id !== viewer.id) fail(WRONG_USER);
+      const email = typeof args.email === 'string' ? args.email.trim().toLowerCase() : undefined;
+      const changesEmail = email !== undefined && email !== viewer.email.toLowerCase();
+      const changesPassword = typeof args.password === 'string';
+      // The address and the password sign in: a borrowed session must not take the account.
+      if (changesEmail || changesPassword) {
+        const current = typeof args.currentPassword === 'string' ? args.currentPassword : '';
+        if (!current) fail(CURRENT_PASSWORD_NEEDED);
+        if (!verifyPassword(current, viewer.passwordHash)) fail(WRONG_CURRENT_PASSWORD);
+      }
+      if (changesEmail) {
+        if (!EMAIL.test(email)) fail('Invalid email');
+        const holder = userByEmail(store, email);
+        if (holder && holder.id !== viewer.id) fail(EMAIL_TAKEN);
+      }
+      const password = changesPassword ? checkPassword(args.password) : undefined;
+      // `role` is a label the user gives themself; nothing decides access by it.
       for (const key of [
         'firstname',
         'lastname',
@@ -62,13 +86,19 @@ export const accountResolvers: Resolvers = {
           ...(args.onboardingChecklist as Record<string, boolean>),
         };
       }
+      if (changesEmail) viewer.email = email;
+      if (password !== undefined) {
+        viewer.passwordHash = hashPassword(password);
+        // Other devices signed in with the old password are signed out; this one stays.
+        sessions.endAllOf(viewer.id, ctx.session?.id);
+      }
       viewer.updatedAt = now();
       publishUser(ctx, viewer);
       return viewer;
     },
     ediUserLanguage(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
-      if (args.id !== viewer.id) fail('Wrong User');
+      if (args.id !== viewer.id) fail(WRONG_USER);
       if (typeof args.language === 'string') viewer.language = args.language;
       publishUser(ctx, viewer);
       return viewer;
@@ -232,9 +262,15 @@ export const accountResolvers: Resolvers = {
       },
     },
   },
+  // A teammate's record travels in directories and events; the account's push tokens,
+  // settings and referral stay with its owner.
   User: {
     team: (u: User, _a, ctx) =>
       u.teamId ? (ctx.services.store.teams.get(u.teamId) ?? null) : null,
+    deviceId: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.deviceId : null),
+    browserId: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.browserId : null),
+    settings: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.settings : null),
+    promotion: (u: User, _a, ctx) => (ctx.viewer?.id === u.id ? u.promotion : null),
   },
   Team: {
     users: (t: Team, _a, ctx) =>

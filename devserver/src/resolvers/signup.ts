@@ -32,7 +32,7 @@ function failureCount(store: Store): Map<string, number> {
   return counts;
 }
 
-function checkPassword(password: unknown): string {
+export function checkPassword(password: unknown): string {
   if (typeof password !== 'string' || password.length < MIN_PASSWORD)
     fail(`The password needs at least ${MIN_PASSWORD} characters`);
   return password;

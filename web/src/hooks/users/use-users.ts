@@ -1,34 +1,63 @@
-// Stand-in for the user directory with its final name and signature: the team's people from
-// the cache or the service, with the assistant always present; editing lands with the
-// directory's screens.
-import { type WatchQueryFetchPolicy, useQuery } from '@apollo/client';
-import { useCallback, useMemo } from 'react';
+import { useQuery } from '@apollo/client';
+import { useMemo } from 'react';
 import { GET_USERS } from '../../js/queries';
 import type { User } from '../../js/types';
+import { assistantSettings } from '../../utils/startup/config';
 
+/** The service's id of the AI assistant, shown in the directory as a person. */
 export const BRAIN_USER_ID = '6005ac5d4ad40a00073ae711';
-export const BRAIN_USER: Partial<User> & { id: string } = Object.freeze({
+
+/** The assistant's fixed record: it wins over whatever the service lists under its id. */
+export const BRAIN_USER: Readonly<User> = Object.freeze({
   __typename: 'User' as const,
   id: BRAIN_USER_ID,
   firstname: 'Halvenrod',
   lastname: 'Brain',
-  email: 'brain@halvenrod.com',
-  profileImg: '/images/logos/Hver.svg',
+  email: assistantSettings.email,
+  profileImg: assistantSettings.avatar,
 });
 
-type Ref = { id?: string | null } | null | undefined;
+/** A person as a payload carries them: an id, sometimes a name or an image. */
+export type UserRef = { id?: string | null } | null | undefined;
 
-export function withBrainUser(list: readonly User[] | null | undefined): User[] {
-  const users: User[] = list ? [...list] : [];
-  const at = users.findIndex((user) => user?.id === BRAIN_USER_ID);
+/** The directory's entry of a reference, else the reference; nothing for one without id. */
+export type ResolveUser = <T extends UserRef>(ref: T) => User | NonNullable<T> | undefined;
+
+export interface ResolveUsers {
+  /** Each reference resolved; one without id stays as it is. */
+  <T extends UserRef>(refs: readonly T[]): Array<User | T>;
+  /** Anything that is not a list resolves to an empty list. */
+  (refs: unknown): unknown[];
+}
+
+export interface UsersDirectory {
+  /** The team's people in the service's order, the assistant always among them. */
+  users: User[];
+  usersMap: ReadonlyMap<string, User>;
+  resolveUser: ResolveUser;
+  resolveUsers: ResolveUsers;
+  loadingUsers: boolean;
+}
+
+export interface UseUsersOptions {
+  fetchPolicy?: 'cache-first' | 'cache-only';
+  skip?: boolean;
+}
+
+/** The service's list with the assistant's fixed fields laid over its entry, or appended. */
+export function withBrainUser(list: readonly (User | null)[] | null | undefined): User[] {
+  const users = (list ?? []).filter((user): user is User => !!user?.id);
+  const at = users.findIndex((user) => user.id === BRAIN_USER_ID);
   if (at >= 0) users[at] = { ...users[at], ...BRAIN_USER };
   else users.push(BRAIN_USER);
   return users;
 }
 
-export function makeResolveUser(usersMap: ReadonlyMap<string, User>) {
-  return <T extends Ref>(ref: T): User | T | undefined => {
-    if (!ref || !ref.id) return undefined;
+// The directory is consulted before the reference, so a stale name or image in a payload
+// shows the current one; somebody outside the directory keeps their own fields.
+export function makeResolveUser(usersMap: ReadonlyMap<string, User>): ResolveUser {
+  return <T extends UserRef>(ref: T): User | NonNullable<T> | undefined => {
+    if (!ref?.id) return undefined;
     const known = usersMap.get(ref.id);
     if (known) return known;
     if (ref.id === BRAIN_USER_ID) return { ...ref, ...BRAIN_USER };
@@ -36,21 +65,27 @@ export function makeResolveUser(usersMap: ReadonlyMap<string, User>) {
   };
 }
 
+export function makeResolveUsers(resolveUser: ResolveUser): ResolveUsers {
+  return (refs: unknown) =>
+    Array.isArray(refs) ? refs.map((ref: UserRef) => (ref?.id ? resolveUser(ref) : ref)) : [];
+}
+
+/**
+ * The people of the current team, read once and kept in the cache, against which every
+ * screen resolves the thin user references of the service's payloads.
+ */
 export function useUsers({
   fetchPolicy = 'cache-first',
   skip = false,
-}: { fetchPolicy?: WatchQueryFetchPolicy; skip?: boolean } = {}) {
-  const { data, loading } = useQuery<{ getUsers: User[] | null }>(GET_USERS, {
+}: UseUsersOptions = {}): UsersDirectory {
+  const { data, loading } = useQuery<{ getUsers: (User | null)[] | null }>(GET_USERS, {
     fetchPolicy,
     skip,
   });
-  const users = useMemo(() => withBrainUser(data?.getUsers), [data?.getUsers]);
+  const list = data?.getUsers;
+  const users = useMemo(() => withBrainUser(list), [list]);
   const usersMap = useMemo(() => new Map(users.map((user) => [user.id, user])), [users]);
   const resolveUser = useMemo(() => makeResolveUser(usersMap), [usersMap]);
-  const resolveUsers = useCallback(
-    (refs: unknown) =>
-      Array.isArray(refs) ? (refs as Ref[]).map((r) => (r?.id ? resolveUser(r) : r)) : [],
-    [resolveUser],
-  );
+  const resolveUsers = useMemo(() => makeResolveUsers(resolveUser), [resolveUser]);
   return { users, usersMap, resolveUser, resolveUsers, loadingUsers: loading };
 }

@@ -27,7 +27,7 @@ export const OPERATIONS: OperationRow[] = [
   ['SET_IDBROWSER', 'mutation', 'SetIdbrowser', 'token: String', 'setIdbrowser', null],
   ['REMOVE_ACCOUNT', 'mutation', 'RemoveAccount', '', 'removeAccount', null],
   ['GET_USER', 'query', 'GetUser', '', 'getUser', '...userData'],
-  ['EDI_USER', 'mutation', 'EdiUser', 'id: ID!, resume: FileInput, currency: String, rate: Int, firstname: String, lastname: String, description: String, email: String, password: String, profileImg: String, role: String, project: ID, theme: String, onboardingChecklist: OnboardingChecklistInput', 'ediUser', '...userData'],
+  ['EDI_USER', 'mutation', 'EdiUser', 'id: ID!, resume: FileInput, currency: String, rate: Int, firstname: String, lastname: String, description: String, email: String, password: String, profileImg: String, role: String, project: ID, theme: String, onboardingChecklist: OnboardingChecklistInput, currentPassword: String', 'ediUser', '...userData'],
   ['EDI_USER_LANGUAGE', 'mutation', 'EdiUserLanguage', 'id: ID!, language: String, type: String', 'ediUserLanguage', 'id'],
   ['SET_SETTING', 'mutation', 'SetSetting', 'id: ID, name: String!, active: Boolean!, type: String', 'setSetting', 'id name active'],
   ['GET_USERS', 'query', 'GetUsers', 'project: ID, task: ID, auth: Boolean', 'getUsers', 'id firstname lastname profileImg email isAuth'],

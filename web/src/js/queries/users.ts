@@ -26,6 +26,7 @@ export const EDI_USER = gql`
     $project: ID
     $theme: String
     $onboardingChecklist: OnboardingChecklistInput
+    $currentPassword: String
   ) {
     ediUser(
       id: $id
@@ -42,6 +43,7 @@ export const EDI_USER = gql`
       project: $project
       theme: $theme
       onboardingChecklist: $onboardingChecklist
+      currentPassword: $currentPassword
     ) {
       ...userData
     }

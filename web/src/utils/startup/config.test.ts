@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { AuthSettings, BuildConfig, BuildEnv } from './config';
-import { readAuthSettings, readBuildConfig } from './config';
+import type { AssistantSettings, AuthSettings, BuildConfig, BuildEnv } from './config';
+import { readAssistantSettings, readAuthSettings, readBuildConfig } from './config';
 
 describe('readBuildConfig', () => {
   it('points every address at the development service when nothing is set', () => {
@@ -133,6 +133,24 @@ describe('readAuthSettings', () => {
   ])('%j sets %s to %s', (env, key, expected) => {
     const settings = readAuthSettings(env);
     expect(settings[key]).toBe(expected);
+    expect(Object.isFrozen(settings)).toBe(true);
+  });
+});
+
+describe('readAssistantSettings', () => {
+  it.each<[BuildEnv, AssistantSettings]>([
+    [{}, { email: 'brain@halvenrod.com', avatar: '/images/logos/Hver.svg' }],
+    [
+      { VITE_ASSISTANT_EMAIL: ' ai@example.test ', VITE_ASSISTANT_AVATAR: '/a.png' },
+      { email: 'ai@example.test', avatar: '/a.png' },
+    ],
+    [
+      { VITE_ASSISTANT_EMAIL: '  ', VITE_ASSISTANT_AVATAR: '' },
+      { email: 'brain@halvenrod.com', avatar: '/images/logos/Hver.svg' },
+    ],
+  ])('%j reads as %j', (env, expected) => {
+    const settings = readAssistantSettings(env);
+    expect(settings).toEqual(expected);
     expect(Object.isFrozen(settings)).toBe(true);
   });
 });

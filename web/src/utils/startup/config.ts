@@ -91,6 +91,20 @@ export function readAuthSettings(env: BuildEnv): AuthSettings {
   });
 }
 
+/** How the AI assistant appears as a person in the user directory. */
+export interface AssistantSettings {
+  readonly email: string;
+  /** Image address of the assistant's avatar. */
+  readonly avatar: string;
+}
+
+export function readAssistantSettings(env: BuildEnv): AssistantSettings {
+  return Object.freeze({
+    email: setting(env.VITE_ASSISTANT_EMAIL, 'brain@halvenrod.com'),
+    avatar: setting(env.VITE_ASSISTANT_AVATAR, '/images/logos/Hver.svg'),
+  });
+}
+
 export function readBuildConfig(env: BuildEnv): BuildConfig {
   return Object.freeze({
     apiOrigin: withTrailingSlash(setting(env.VITE_API_ORIGIN, DEV_HTTP)),
@@ -108,3 +122,5 @@ export function readBuildConfig(env: BuildEnv): BuildConfig {
 export const buildConfig: BuildConfig = readBuildConfig(import.meta.env);
 
 export const authSettings: AuthSettings = readAuthSettings(import.meta.env);
+
+export const assistantSettings: AssistantSettings = readAssistantSettings(import.meta.env);

@@ -70,17 +70,15 @@ export function lastWeek(now: number = Date.now()): Date {
   return new Date(now - 7 * DAY);
 }
 
-const DAY_MONTH = new Intl.DateTimeFormat('en-GB', { day: 'numeric', month: 'short' });
-const HOURS_MINUTES = new Intl.DateTimeFormat('en-GB', {
-  hour: '2-digit',
-  minute: '2-digit',
-  hourCycle: 'h23',
-});
+// Made per call: a formatter fixes the time zone it was created in.
+const dayMonth = () => new Intl.DateTimeFormat('en-GB', { day: 'numeric', month: 'short' });
+const hoursMinutes = () =>
+  new Intl.DateTimeFormat('en-GB', { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
 
 /** "Today", else the day and short month, day first ("5 Jan"). */
 export function taskDeadline(deadline: DateValue | number, now: number = Date.now()): string {
   if (isToday(deadline, now)) return 'Today';
-  return DAY_MONTH.format(toTime(deadline));
+  return dayMonth().format(toTime(deadline));
 }
 
 /** The text colour class of a due date: green today, red when overdue, muted otherwise. */
@@ -96,7 +94,7 @@ export function deadlineColor(
 
 /** The time on the 24-hour clock, "09:05". */
 export function formatTime(date: DateValue | number): string {
-  return HOURS_MINUTES.format(toTime(date));
+  return hoursMinutes().format(toTime(date));
 }
 
 /** An event's span under either spelling of its fields. */

@@ -9,8 +9,8 @@ interface NamedRef extends Ref {
 }
 
 interface PersonRef extends Ref {
-  firstName?: string | null;
-  lastName?: string | null;
+  firstname?: string | null;
+  lastname?: string | null;
 }
 
 /**

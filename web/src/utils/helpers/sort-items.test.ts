@@ -8,7 +8,7 @@ function order(items: Record<string, ListItem>, filters: Parameters<typeof sortI
     .map(([key]) => key);
 }
 
-const person = (firstName: string, lastName = '') => ({ id: firstName, firstName, lastName });
+const person = (firstname: string, lastname = '') => ({ id: firstname, firstname, lastname });
 
 // Each case: the items, the order, the natural result (asc true). Keys are chosen so that the
 // incoming order is never already the expected one.

@@ -31,7 +31,7 @@ function label(item: ListItem): string {
 function personName(item: ListItem): string {
   const person = item.users?.find(Boolean) ?? item.author;
   if (!person) return '';
-  return [person.firstName ?? '', person.lastName ?? ''].join(' ').trim();
+  return [person.firstname ?? '', person.lastname ?? ''].join(' ').trim();
 }
 
 const POSITION_FIELD = {

@@ -41,7 +41,7 @@ describe('formatUserNames', () => {
     [['Ann', 'Bob', 'Cy'], 'Ann, Bob, and Cy'],
     [['Ann', 'Bob', 'Cy', 'Di'], 'Ann, Bob, Cy, and Di'],
   ])('%j gives %j', (names, text) => {
-    expect(formatUserNames(names.map((firstName) => ({ firstName, lastName: 'X' })))).toBe(text);
+    expect(formatUserNames(names.map((firstname) => ({ firstname, lastname: 'X' })))).toBe(text);
   });
 });
 

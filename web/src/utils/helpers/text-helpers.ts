@@ -1,11 +1,11 @@
 /** A user as the name lists need one. */
 export interface NamedUser {
-  firstName?: string | null;
+  firstname?: string | null;
 }
 
 /** First names in running text: "Ann", "Ann and Bob", "Ann, Bob, and Cy". */
 export function formatUserNames(users: readonly NamedUser[] | null | undefined): string {
-  const names = (users ?? []).map((user) => user.firstName ?? '');
+  const names = (users ?? []).map((user) => user.firstname ?? '');
   if (names.length <= 1) return names[0] ?? '';
   if (names.length === 2) return `${names[0]} and ${names[1]}`;
   return `${names.slice(0, -1).join(', ')}, and ${names[names.length - 1]}`;

@@ -2,6 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { sortByCreatedAt, sortByLastMessage, sortdocs } from './comparators';
 import { isEqual } from './is-equal';
 import { sha256 } from './sha256';
+import { toBase64 } from './to-base64';
+import { yieldToMain } from './yield-to-main';
 
 describe('sha256', () => {
   const cases = [
@@ -55,5 +57,21 @@ describe('comparators', () => {
     expect([older, newer].sort(sortByLastMessage)[0]).toBe(newer);
     expect([newer, older].sort(sortdocs)[0]).toBe(older);
     expect([{}, newer].sort(sortByLastMessage)[0]).toBe(newer);
+  });
+});
+
+describe('toBase64 and yieldToMain', () => {
+  it('reads a file as a data URL', async () => {
+    expect(await toBase64(new Blob(['hi'], { type: 'text/plain' }))).toBe(
+      'data:text/plain;base64,aGk=',
+    );
+  });
+
+  it('lets queued work run before it resolves', async () => {
+    const order: string[] = [];
+    setTimeout(() => order.push('queued'), 0);
+    await yieldToMain();
+    order.push('after');
+    expect(order).toEqual(['queued', 'after']);
   });
 });

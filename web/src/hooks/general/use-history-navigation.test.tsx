@@ -1,4 +1,4 @@
-import { act, renderHook } from '@testing-library/react';
+import { act, renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { BrowserRouter, NavigationType, useNavigate } from 'react-router';
 import { describe, expect, it } from 'vitest';
@@ -27,7 +27,8 @@ describe('useHistoryNavigation', () => {
     );
     const state = () => [result.current.history.canGoBack, result.current.history.canGoForward];
     // The browser answers back and forward asynchronously.
-    const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 30)));
+    const arriveAt = (path: string) =>
+      waitFor(() => expect(window.location.pathname + String(state())).toBe(path));
 
     expect(state()).toEqual([false, false]);
     act(() => void result.current.navigate('/a'));
@@ -35,17 +36,13 @@ describe('useHistoryNavigation', () => {
     expect(state()).toEqual([true, false]);
 
     act(() => result.current.history.goBack());
-    await settle();
-    expect(window.location.pathname).toBe('/a');
-    expect(state()).toEqual([true, true]);
+    await arriveAt('/atrue,true');
 
     act(() => result.current.history.goForward());
-    await settle();
-    expect(window.location.pathname).toBe('/b');
-    expect(state()).toEqual([true, false]);
+    await arriveAt('/btrue,false');
 
     act(() => result.current.history.goBack());
-    await settle();
+    await arriveAt('/atrue,true');
     act(() => void result.current.navigate('/c'));
     expect(state()).toEqual([true, false]);
   });

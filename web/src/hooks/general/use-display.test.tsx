@@ -94,6 +94,23 @@ describe('useDisplay', () => {
     expect(result.current.defaultFilters).toMatchObject({ grid: false, group: 'duedate' });
   });
 
+  it("a change on the space's home keeps the grouping chosen on its tasks screen", () => {
+    const board = mount(`/${SPACE_A}/tasks`);
+    act(() => board.result.current.handleFilter({ group: 'assignee', grid: false }));
+    board.unmount();
+
+    const home = mount(`/${SPACE_A}`);
+    expect(home.result.current.filters).toMatchObject({ group: 'section', grid: true });
+    act(() => home.result.current.handleFilter({ ...home.result.current.filters, order: 'name' }));
+    home.unmount();
+
+    expect(mount(`/${SPACE_A}/tasks`).result.current.filters).toMatchObject({
+      group: 'assignee',
+      grid: false,
+      order: 'name',
+    });
+  });
+
   it('falls back to the defaults on an unreadable record', () => {
     localStorage.setItem(`filters_${SPACE_A}_tasks`, '{oops');
     const { result } = mount(`/${SPACE_A}/tasks`);

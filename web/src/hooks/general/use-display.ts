@@ -3,6 +3,7 @@ import type { ListKind } from '../../utils/helpers/board-vocabulary';
 import { displaySettingsKey } from '../../utils/helpers/board-vocabulary';
 import type { FilterType } from '../../utils/helpers/display-settings';
 import {
+  applyDisplayChange,
   defaultDisplaySettings,
   effectiveDisplaySettings,
   mergeStoredSettings,
@@ -48,7 +49,7 @@ export function useDisplay({ type }: { type: ListKind }): DisplaySettings {
     (newFilters: Partial<FilterType>) => {
       setLoaded((previous) => {
         const base = previous.key === key ? previous.settings : load(key, defaultFilters).settings;
-        const settings = { ...base, ...newFilters };
+        const settings = applyDisplayChange(base, newFilters, { spaceId, category });
         // A search alone is not a setting: it leaves the stored record (or its absence) alone.
         if (storedSettingsText(settings) !== storedSettingsText(base)) {
           safeSetItem(key, storedSettingsText(settings));
@@ -56,7 +57,7 @@ export function useDisplay({ type }: { type: ListKind }): DisplaySettings {
         return { key, settings };
       });
     },
-    [key, defaultFilters],
+    [key, defaultFilters, spaceId, category],
   );
 
   const filters = useMemo(

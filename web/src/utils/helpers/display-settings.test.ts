@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FilterType } from './display-settings';
 import {
+  applyDisplayChange,
   defaultDisplaySettings,
   effectiveDisplaySettings,
   mergeStoredSettings,
@@ -103,5 +104,25 @@ describe('readCompletedWindow', () => {
       throw new Error('denied');
     };
     expect(readCompletedWindow('space1', 'task', throwing)).toBe('week');
+  });
+});
+
+describe('applyDisplayChange', () => {
+  const stored: FilterType = {
+    ...defaultDisplaySettings('task', 'space1'),
+    grid: false,
+    group: 'assignee',
+  };
+  it.each([
+    // The space's home forces grid and grouping: a menu handing them back changes neither.
+    [{ spaceId: 'space1' }, { grid: true, group: 'section', order: 'name' }, false, 'assignee'],
+    // The space's tasks screen stores both.
+    [{ spaceId: 'space1', category: 'tasks' }, { grid: true, group: 'duedate' }, true, 'duedate'],
+    // The overview forces the grouping and, for tasks, the grid.
+    [{ category: 'tasks' }, { grid: true, group: 'duedate' }, false, 'assignee'],
+  ] as const)('at %j', (place, change, grid, group) => {
+    const next = applyDisplayChange(stored, change, place);
+    expect({ grid: next.grid, group: next.group }).toEqual({ grid, group });
+    expect(next.order).toBe('order' in change ? change.order : 'default');
   });
 });

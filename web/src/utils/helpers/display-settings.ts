@@ -69,6 +69,14 @@ export function mergeStoredSettings(raw: string | null, defaults: FilterType): F
   };
 }
 
+function forcedFields(place: DisplayPlace) {
+  const { spaceId, category } = place;
+  const gridIsStored = spaceId
+    ? category === 'tasks' || category === 'files'
+    : category === 'files';
+  return { grid: !gridIsStored, group: !spaceId || !category };
+}
+
 /**
  * The settings a screen applies: the overview always groups by due date and a space's home
  * by state, and only the task and file screens that offer the switch keep a stored `grid`.
@@ -78,13 +86,30 @@ export function effectiveDisplaySettings(
   kind: ListKind,
   place: DisplayPlace,
 ): FilterType {
-  const { spaceId, category } = place;
-  const defaults = defaultDisplaySettings(kind, spaceId);
-  const gridIsStored = spaceId
-    ? category === 'tasks' || category === 'files'
-    : category === 'files';
-  const group: Grouping = !spaceId ? 'duedate' : !category ? 'section' : settings.group;
-  return { ...settings, grid: gridIsStored ? settings.grid : defaults.grid, group };
+  const defaults = defaultDisplaySettings(kind, place.spaceId);
+  const forced = forcedFields(place);
+  return {
+    ...settings,
+    grid: forced.grid ? defaults.grid : settings.grid,
+    group: forced.group ? defaults.group : settings.group,
+  };
+}
+
+/**
+ * A change made on one screen, over the stored settings. Fields that screen forces keep
+ * their stored value: a space's home shares its record with the space's tasks screen, and a
+ * menu that hands back the forced grouping must not overwrite the one chosen there.
+ */
+export function applyDisplayChange(
+  stored: FilterType,
+  change: Partial<FilterType>,
+  place: DisplayPlace,
+): FilterType {
+  const forced = forcedFields(place);
+  const next = { ...stored, ...change };
+  if (forced.grid) next.grid = stored.grid;
+  if (forced.group) next.group = stored.group;
+  return next;
 }
 
 /** The stored record: everything but the search. */

@@ -61,13 +61,13 @@ describe('useCreatedToast', () => {
     const { result, client } = mount();
     await waitFor(() => expect(client.cache.extract()).toHaveProperty(`Project:${THERE}`));
     const open = vi.fn();
-    act(() => result.current({ kind: 'task', name: ' Write spec ', projectId: HERE, open }));
+    act(() => result.current({ kind: 'task', name: ' Write plan ', projectId: HERE, open }));
     act(() => result.current({ kind: 'doc', name: 'Notes', projectId: THERE, open }));
     act(() => result.current({ kind: 'meeting', open }));
     expect(
       toasts.map(({ variant, title, description }) => ({ variant, title, description })),
     ).toEqual([
-      { variant: 'success', title: 'Task Created', description: 'Write spec' },
+      { variant: 'success', title: 'Task Created', description: 'Write plan' },
       { variant: 'success', title: 'New Doc Created', description: 'Notes · Marketing' },
       { variant: 'success', title: 'Meeting Scheduled', description: undefined },
     ]);

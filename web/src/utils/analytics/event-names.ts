@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in and session events.
+// The product-analytics vocabulary of the sign-in, session and space events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -8,6 +8,9 @@ export const EventNames = {
   AUTH_PASSWORD_RESET_REQUESTED: 'auth_password_reset_requested',
   AUTH_PASSWORD_UPDATED: 'auth_password_updated',
   USER_DEVICE_TOKEN_UPDATED: 'user_device_token_updated',
+  SPACE_CREATED: 'space_created',
+  SPACE_UPDATED: 'space_updated',
+  SPACE_DELETED: 'space_deleted',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

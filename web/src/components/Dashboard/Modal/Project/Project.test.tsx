@@ -27,9 +27,15 @@ const SPACE = projectRow('p1', {
   ],
 });
 
+const PERSONAL = projectRow('p2', {
+  name: 'Mine',
+  isPersonal: true,
+  users: [{ __typename: 'User', id: 'u-me', isAuth: true }],
+});
+
 function script(): Script {
   return {
-    GetProjects: () => [SPACE],
+    GetProjects: () => [SPACE, PERSONAL],
     GetUsers: () => [ME, BO],
     GetUser: () => ME,
     EdiProject: (v) => ({ ...SPACE, name: v.name }),
@@ -77,6 +83,15 @@ describe('the space dialog', () => {
     const edit = sent.find((s) => s.operation === 'EdiProject')!;
     expect(edit.variables).toMatchObject({ id: 'p1', name: 'Launch v2', users: ['u-me', 'u-bo'] });
     await waitFor(() => expect(screen.getByTestId('location').textContent).toBe('/p1'));
+  });
+
+  it('offers leaving for a shared space but not for the personal one', async () => {
+    open({}, { id: 'p1', name: 'Launch' });
+    expect(await screen.findByRole('button', { name: 'Leave space' })).toBeTruthy();
+    cleanup();
+    open({}, { id: 'p2', name: 'Mine' });
+    await waitFor(() => expect(saveButton()).toHaveProperty('disabled', false));
+    expect(screen.queryByRole('button', { name: 'Leave space' })).toBeNull();
   });
 
   it('shows the name error on a blank name, sends nothing, and typing clears it', async () => {

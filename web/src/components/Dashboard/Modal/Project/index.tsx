@@ -191,7 +191,8 @@ export default function Project() {
         </div>
 
         <div className="flex w-full items-center gap-2 border-t border-primaryBorder px-6 pt-4">
-          {editing ? (
+          {/* The personal space cannot be left, so it offers no way to try. */}
+          {editing && !(space ?? editing).isPersonal ? (
             <Button
               variant="ghost"
               size="small"

@@ -96,6 +96,12 @@ test.describe('realtime between two members', () => {
     const task = inFrom.data!.getTasksNew[0]!.id;
 
     const pageB = await b.newPage();
+    // A's move is announced once: B must be subscribed before it, not just have its cache.
+    const taskSubscription = pageB.waitForEvent('websocket').then((socket) =>
+      socket.waitForEvent('framesent', {
+        predicate: (frame) => String(frame.payload).includes('subscription SubTask'),
+      }),
+    );
     await pageB.goto(`/${launch}/tasks`);
     await pageB.waitForFunction(() => Boolean(window.__HV_APOLLO__));
     await loadColumn(pageB, launch, from!);
@@ -103,6 +109,7 @@ test.describe('realtime between two members', () => {
     expect(await cachedColumn(pageB, launch, from!)).toContain(task);
     const loads = await pageB.evaluate(() => performance.getEntriesByType('navigation').length);
 
+    await taskSubscription;
     const moved = await pageGql(
       pageA,
       'mutation ($id: ID!, $state: ID) { ediTask(id: $id, stateProject: $state) { id } }',

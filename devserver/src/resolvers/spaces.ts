@@ -9,6 +9,16 @@ import { publishProject, publishTask } from '../publish.js';
 
 type Args = Record<string, unknown>;
 
+export const SPACE_NAME_MISSING = 'Enter a space name';
+export const PERSONAL_SPACE_KEPT = 'The personal space cannot be left';
+
+// The dialog refuses a blank name; a request that skips it gets the same answer.
+function spaceName(value: unknown): string {
+  const name = asText(value ?? '').trim();
+  if (!name) fail(SPACE_NAME_MISSING);
+  return name;
+}
+
 // Members by id must already belong to the team; members by e-mail join the team as
 // invited addresses until they sign up.
 function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: unknown): string[] {
@@ -69,10 +79,11 @@ export const spaceResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const team = currentTeam(store, viewer);
+      const name = spaceName(args.name);
       const members = resolveMembers(store, team.id, args.users, args.newusers);
       const project = addProject(store, {
         teamId: team.id,
-        name: String(args.name),
+        name,
         userIds: [viewer.id, ...members.filter((id) => id !== viewer.id)],
         description: (args.description as string) ?? null,
         logo: (args.logo as string) ?? null,
@@ -86,7 +97,7 @@ export const spaceResolvers: Resolvers = {
       const { store } = ctx.services;
       const project = projectFor(store, String(args.id), viewer);
       const before = [...project.userIds];
-      if (typeof args.name === 'string') project.name = args.name;
+      if (typeof args.name === 'string') project.name = spaceName(args.name);
       if (args.description !== undefined)
         project.description = (args.description as string) ?? null;
       if (args.logo !== undefined) project.logo = (args.logo as string) ?? null;
@@ -104,12 +115,22 @@ export const spaceResolvers: Resolvers = {
       );
       return project;
     },
+    // Leaving: the caller goes out of the members; only the last member's leaving puts the
+    // space in the trash, so one member never deletes the others' work. The trashed space
+    // keeps that member, whose trash then lists it.
     delProject(_p, args: Args, ctx) {
       const viewer = requireViewer(ctx);
       const project = projectFor(ctx.services.store, String(args.project), viewer);
-      if (project.isPersonal) fail('The personal space cannot be deleted');
-      project.deletedAt = now();
-      publishProject(ctx, project);
+      if (project.isPersonal) fail(PERSONAL_SPACE_KEPT);
+      const rest = project.userIds.filter((id) => id !== viewer.id);
+      project.updated = now();
+      if (rest.length) {
+        project.userIds = rest;
+        publishProject(ctx, project, [viewer.id]);
+      } else {
+        project.deletedAt = now();
+        publishProject(ctx, project);
+      }
       return project;
     },
     updateSpacePosition(_p, args: Args, ctx) {

@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in, session and profile events.
+// The product-analytics vocabulary of the sign-in, session, profile and space events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -9,6 +9,9 @@ export const EventNames = {
   AUTH_PASSWORD_UPDATED: 'auth_password_updated',
   USER_DEVICE_TOKEN_UPDATED: 'user_device_token_updated',
   USER_PROFILE_UPDATED: 'user_profile_updated',
+  SPACE_CREATED: 'space_created',
+  SPACE_UPDATED: 'space_updated',
+  SPACE_DELETED: 'space_deleted',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

@@ -1,6 +1,10 @@
+import { ApolloClient, ApolloProvider } from '@apollo/client';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { RouterProvider, createMemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { ThemeProvider } from '../../../prismel/providers/ThemeProvider';
+import { scriptedLink } from '../../../test/scripted-link';
+import { createCache } from '../../../utils/startup/api/cache';
 import { useDashboardStore } from '../../stores/use-dashboard-store';
 import type { ModalType } from '../../stores/use-dashboard-store';
 import { Modal } from './Modal';
@@ -13,7 +17,15 @@ function renderAt(path: string) {
     initialEntries: ['/before', path],
     initialIndex: 1,
   });
-  render(<RouterProvider router={router} />);
+  // Dialogs that read data get a client that answers every read with nothing.
+  const client = new ApolloClient({ link: scriptedLink({}).link, cache: createCache() });
+  render(
+    <ApolloProvider client={client}>
+      <ThemeProvider>
+        <RouterProvider router={router} />
+      </ThemeProvider>
+    </ApolloProvider>,
+  );
   return router;
 }
 

@@ -1,0 +1,75 @@
+import { useState } from 'react';
+import type { ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useNavigate } from 'react-router';
+import { useSpaceDelete } from '../../../../hooks/spaces/use-space-delete';
+import { useParams } from '../../../../hooks/use-params';
+import type { Project } from '../../../../js/types';
+import { ContextMenu } from '../../../../prismel/components/ContextMenu';
+import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { dispatchToast } from '../../../../prismel/utils/toast';
+import { useDashboardStore } from '../../../stores/use-dashboard-store';
+import { saveAsTemplate } from './save-as-template';
+import { spaceMenuEntries } from './space-menu-entries';
+import type { SpaceMenuAction } from './space-menu-entries';
+
+export interface SpaceMenuProps {
+  /** "context" opens on a right click; anything else is a drop-down on the trigger. */
+  menu?: string;
+  project: Project;
+  children: ReactNode;
+}
+
+/** The actions on one space: open it or its chat, edit, invite, save as template, leave. */
+export function SpaceMenu({ menu, project, children }: SpaceMenuProps) {
+  const { t } = useTranslation();
+  const navigate = useNavigate();
+  const { category } = useParams();
+  const setModal = useDashboardStore((s) => s.setModal);
+  const setChat = useDashboardStore((s) => s.setChat);
+  const { handleDelete } = useSpaceDelete();
+  const [open, setOpen] = useState(false);
+
+  const run: Record<SpaceMenuAction, () => void> = {
+    open: () => void navigate(category ? `/${project.id}/${category}` : `/${project.id}`),
+    chat: () => setChat(project.id),
+    edit: () => setModal('project', project),
+    invite: () => setModal('inviteUser', project.id),
+    template: () =>
+      void saveAsTemplate({ type: 'space', name: project.name ?? '', spaceId: project.id }).catch(
+        (error: Error) => dispatchToast({ variant: 'info', title: error.message }),
+      ),
+    leave: () => handleDelete(project),
+  };
+  // Built only while open: the sidebar holds one menu per space.
+  const entries = open ? spaceMenuEntries(t) : [];
+
+  if (menu === 'context') {
+    return (
+      <ContextMenu onOpenChange={setOpen}>
+        <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
+        <ContextMenu.Content>
+          {entries.map((entry) => (
+            <ContextMenu.Item key={entry.action} onSelect={run[entry.action]}>
+              {entry.label}
+            </ContextMenu.Item>
+          ))}
+        </ContextMenu.Content>
+      </ContextMenu>
+    );
+  }
+  return (
+    <DropdownMenu open={open} onOpenChange={setOpen}>
+      <DropdownMenu.Trigger>{children}</DropdownMenu.Trigger>
+      <DropdownMenu.Content>
+        {entries.map((entry) => (
+          <DropdownMenu.Item key={entry.action} onSelect={run[entry.action]}>
+            {entry.label}
+          </DropdownMenu.Item>
+        ))}
+      </DropdownMenu.Content>
+    </DropdownMenu>
+  );
+}
+
+export default SpaceMenu;

@@ -14,6 +14,7 @@ type Args = Record<string, unknown>;
 const WRONG_CREDENTIALS = 'Wrong email or password';
 const NO_SUCH_USER = 'No such user found';
 const SUBDOMAIN = /^[a-z0-9-]{1,63}$/;
+const LAST_TEAM = 'This is your last Team. You cannot leave your last team.';
 
 export const accountResolvers: Resolvers = {
   Mutation: {
@@ -143,6 +144,9 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const team = teamFor(store, String(args.team), viewer);
+      // Every account works in some team; the client refuses this too, the service decides.
+      const teamsOfViewer = [...store.teams.values()].filter((t) => t.userIds.includes(viewer.id));
+      if (teamsOfViewer.length <= 1) fail(LAST_TEAM);
       team.userIds = team.userIds.filter((id) => id !== viewer.id);
       const left = [...store.projects.values()].filter(
         (p) => p.teamId === team.id && p.userIds.includes(viewer.id),

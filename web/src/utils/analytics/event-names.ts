@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in and session events.
+// The product-analytics vocabulary of the sign-in, session and team events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -8,6 +8,9 @@ export const EventNames = {
   AUTH_PASSWORD_RESET_REQUESTED: 'auth_password_reset_requested',
   AUTH_PASSWORD_UPDATED: 'auth_password_updated',
   USER_DEVICE_TOKEN_UPDATED: 'user_device_token_updated',
+  TEAM_CREATED: 'team_created',
+  TEAM_UPDATED: 'team_updated',
+  TEAM_LEFT: 'team_left',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

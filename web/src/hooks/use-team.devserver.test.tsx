@@ -20,6 +20,7 @@ import { providersWrapper } from '../test/render';
 import { useTeam } from './use-team';
 
 let server: LoopbackDevserver;
+let benId: string;
 let load: MockInstance<typeof pageNavigation.load>;
 const resets = vi.fn();
 let unregister: () => void;
@@ -42,7 +43,9 @@ function recordingClient(sent: { operation: string; variables: Record<string, un
 async function mounted(path: string) {
   const sent: { operation: string; variables: Record<string, unknown> }[] = [];
   const client = recordingClient(sent);
-  const view = renderHook(() => useTeam(), { wrapper: providersWrapper({ client, path, routes: [DASHBOARD_ROUTE] }) });
+  const view = renderHook(() => useTeam(), {
+    wrapper: providersWrapper({ client, path, routes: [DASHBOARD_ROUTE] }),
+  });
   await waitFor(() => expect(view.result.current.teams.length).toBeGreaterThan(0));
   await waitFor(() => expect(view.result.current.team.id).toBeDefined());
   return { ...view, client, sent };
@@ -56,7 +59,7 @@ const names = (teams: Team[]) => teams.map((t) => t.name);
 beforeAll(async () => {
   server = await startDevserver();
   clearSessionCookies();
-  await signInAs(server, BEN);
+  benId = await signInAs(server, BEN);
 });
 afterAll(() => server.stop());
 beforeEach(() => {
@@ -88,7 +91,7 @@ describe('useTeam against the devserver', () => {
 
     await act(() => result.current.changeTeam(side));
     expect(sent.filter((s) => s.operation === 'UpdateTeam').map((s) => s.variables)).toEqual([
-      { team: side.id, user: expect.any(String) },
+      { team: side.id, user: benId },
     ]);
     // jsdom runs on localhost: the switch stays on the page's origin.
     expect(load.mock.calls).toEqual([[`${window.location.origin}/overview`]]);
@@ -119,7 +122,7 @@ describe('useTeam against the devserver', () => {
     await waitFor(() => expect(result.current.team.name).toBe('Side renamed'));
 
     await act(() => result.current.handleSubmit('Side renamed', 'side-team-2', team.logo ?? ''));
-    expect(updates()[1]).toMatchObject({ url: 'side-team-2', user: expect.any(String) });
+    expect(updates()[1]).toMatchObject({ url: 'side-team-2', user: benId });
     expect(load.mock.calls).toEqual([[`${window.location.origin}/overview?x=1`]]);
   });
 

@@ -6,6 +6,7 @@ import { teamRow } from '../../test/fixtures';
 import { updateTeamCache } from '../cache-utils';
 import { createCache } from '../startup/api/cache';
 import { teamChangeAnswer, teamCreateAnswer, teamLeaveAnswer } from './team-actions';
+import type { Entry } from './values';
 
 const ids = (list: unknown) => (list as { id: string }[]).map((m) => m.id);
 
@@ -99,11 +100,11 @@ const names = (client: ApolloClient<unknown>) =>
 describe('optimistic team answers in the cache', () => {
   it('a switch in flight lists every team once under its own name', () => {
     const client = cachedClient();
-    void client.mutate({
+    void client.mutate<{ updateTeam: Entry }>({
       mutation: UPDATE_TEAM,
       variables: { team: 'side', user: 'me' },
       optimisticResponse: teamChangeAnswer(teams, { team: 'side', user: 'me' }, 'me'),
-      update: (cache, { data }) => updateTeamCache(cache, data.updateTeam, 'me'),
+      update: (cache, { data }) => updateTeamCache(cache, data!.updateTeam, 'me'),
     });
     expect(names(client)).toEqual(['Home', 'Side']);
     const current = client.readQuery<{ getTeam: Team }>({ query: GET_TEAM }, true)!.getTeam;
@@ -114,11 +115,11 @@ describe('optimistic team answers in the cache', () => {
     const client = cachedClient();
     const mine = { ...side, users: [{ id: 'u3' }, { id: 'me' }] };
     client.cache.writeQuery({ query: GET_TEAMS, data: { getTeams: [home, mine] } });
-    void client.mutate({
+    void client.mutate<{ leaveTeam: Entry }>({
       mutation: LEAVE_TEAM,
       variables: { team: 'side' },
       optimisticResponse: teamLeaveAnswer(mine, 'me'),
-      update: (cache, { data }) => updateTeamCache(cache, data.leaveTeam, 'me'),
+      update: (cache, { data }) => updateTeamCache(cache, data!.leaveTeam, 'me'),
     });
     expect(names(client)).toEqual(['Home']);
   });

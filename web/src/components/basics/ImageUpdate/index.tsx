@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useState } from 'react';
 import Cropper from 'react-easy-crop';
 import type { Area, Point } from 'react-easy-crop';
 import { useTranslation } from 'react-i18next';
@@ -25,12 +25,14 @@ export function ImageUpdate({ variant, image, setImage, onChange }: ImageUpdateP
   const [zoom, setZoom] = useState(1);
   const [area, setArea] = useState<Area | null>(null);
 
-  useEffect(() => {
+  const [shown, setShown] = useState(image);
+  if (shown !== image) {
     // A new picture starts centred and unzoomed.
+    setShown(image);
     setCrop(START);
     setZoom(1);
     setArea(null);
-  }, [image]);
+  }
 
   const onCropComplete = useCallback((_: Area, pixels: Area) => setArea(pixels), []);
 

@@ -19,7 +19,10 @@ export interface TeamCurrentState {
   team: Partial<Team>;
   /** The team's people with the assistant, as the user directory has them. */
   users: User[];
-  /** True while the team or its people are on their way. */
+  /**
+   * True while the team is on its way. The people come on their own: the session start waits
+   * on this, and must not wait for the directory too.
+   */
   loading: boolean;
   error: ApolloError | undefined;
 }
@@ -32,11 +35,11 @@ export function useTeamCurrent({
     fetchPolicy,
     skip,
   });
-  const { users, loadingUsers } = useUsers({ fetchPolicy, skip });
+  const { users } = useUsers({ fetchPolicy, skip });
   const stored = data?.getTeam;
   const team = useMemo<Partial<Team>>(
     () => (stored ? { ...stored, invited: users } : { invited: users }),
     [stored, users],
   );
-  return { team, users, loading: loading || loadingUsers, error };
+  return { team, users, loading, error };
 }

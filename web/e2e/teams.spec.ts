@@ -123,10 +123,10 @@ test.describe('teams', () => {
     await settings.getByRole('textbox', { name: 'Custom URL' }).fill('My Team 2024!');
     await expect(settings.getByRole('textbox', { name: 'Custom URL' })).toHaveValue('my-team-2024');
     await expect(update).toBeEnabled();
+    // The page at rest: no field hovered or focused.
+    await page.mouse.move(5, 700);
+    await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
     await saveScreenshot('team-settings-light');
-    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
-    await saveScreenshot('team-settings-dark');
-    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
 
     // Only the name: the address is left as it was, so nothing reloads.
     await settings.getByRole('textbox', { name: 'Custom URL' }).fill('');
@@ -146,5 +146,27 @@ test.describe('teams', () => {
       'This is your last Team. You cannot leave your last team.',
     );
     await expect(page).toHaveURL(/\/overview\/profile\/team-settings$/);
+  });
+
+  test('the team settings page in the dark theme', async ({
+    page,
+    context,
+    baseURL,
+    saveScreenshot,
+  }) => {
+    const home = await freshAccount(context.request, baseURL!, 'Pia');
+    // The user's own setting, as the session start applies it.
+    await gql(
+      context.request,
+      baseURL!,
+      'mutation { setSetting(name: "darkmode", active: true) { id } }',
+    );
+    await page.goto('/overview/profile/team-settings');
+    await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+    await expect(
+      page.getByTestId('team-settings').getByRole('textbox', { name: 'Name' }),
+    ).toHaveValue(home.name);
+    await page.mouse.move(5, 700);
+    await saveScreenshot('team-settings-dark');
   });
 });

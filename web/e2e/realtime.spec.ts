@@ -96,20 +96,22 @@ test.describe('realtime between two members', () => {
     const task = inFrom.data!.getTasksNew[0]!.id;
 
     const pageB = await b.newPage();
-    // A's move is announced once: B must be subscribed before it, not just have its cache.
-    const taskSubscription = pageB.waitForEvent('websocket').then((socket) =>
-      socket.waitForEvent('framesent', {
-        predicate: (frame) => String(frame.payload).includes('subscription SubTask'),
-      }),
-    );
+    // A's change must find B listening; B's page asks for the task events once its frame is up.
+    const bListens = new Promise<void>((resolve) => {
+      pageB.on('websocket', (socket) =>
+        socket.on('framesent', (frame) => {
+          if (String(frame.payload).includes('subscription SubTask')) resolve();
+        }),
+      );
+    });
     await pageB.goto(`/${launch}/tasks`);
     await pageB.waitForFunction(() => Boolean(window.__HV_APOLLO__));
     await loadColumn(pageB, launch, from!);
     await loadColumn(pageB, launch, to!);
     expect(await cachedColumn(pageB, launch, from!)).toContain(task);
     const loads = await pageB.evaluate(() => performance.getEntriesByType('navigation').length);
+    await bListens;
 
-    await taskSubscription;
     const moved = await pageGql(
       pageA,
       'mutation ($id: ID!, $state: ID) { ediTask(id: $id, stateProject: $state) { id } }',

@@ -21,6 +21,7 @@ export const CURRENT_PASSWORD_NEEDED =
   'Enter your current password to change your email or password';
 export const WRONG_CURRENT_PASSWORD = 'The current password is wrong';
 export const EMAIL_TAKEN = 'This email is already in use';
+const LAST_TEAM = 'This is your last Team. You cannot leave your last team.';
 
 export const accountResolvers: Resolvers = {
   Mutation: {
@@ -173,6 +174,9 @@ export const accountResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const team = teamFor(store, String(args.team), viewer);
+      // Every account works in some team; the client refuses this too, the service decides.
+      const teamsOfViewer = [...store.teams.values()].filter((t) => t.userIds.includes(viewer.id));
+      if (teamsOfViewer.length <= 1) fail(LAST_TEAM);
       team.userIds = team.userIds.filter((id) => id !== viewer.id);
       const left = [...store.projects.values()].filter(
         (p) => p.teamId === team.id && p.userIds.includes(viewer.id),

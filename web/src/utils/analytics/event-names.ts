@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in, session, profile and space events.
+// The product-analytics vocabulary of the sign-in, session, profile, space and team events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -12,6 +12,9 @@ export const EventNames = {
   SPACE_CREATED: 'space_created',
   SPACE_UPDATED: 'space_updated',
   SPACE_DELETED: 'space_deleted',
+  TEAM_CREATED: 'team_created',
+  TEAM_UPDATED: 'team_updated',
+  TEAM_LEFT: 'team_left',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

@@ -31,6 +31,27 @@ export function teamSwitchUrl(
   settings: TeamHostSettings,
   location: Pick<Location, 'origin' | 'hostname' | 'protocol'> = window.location,
 ): string {
-  if (isLocalhost(location)) return `${location.origin}/overview`;
-  return `${location.protocol}//${teamHost(teamUrl, settings)}/overview`;
+  return teamPageUrl(teamUrl, '/overview', settings, location);
+}
+
+/** `path` (with its query) on the team's host, or on the current origin off production. */
+export function teamPageUrl(
+  teamUrl: string | null | undefined,
+  path: string,
+  settings: TeamHostSettings,
+  location: Pick<Location, 'origin' | 'hostname' | 'protocol'> = window.location,
+): string {
+  if (isLocalhost(location)) return `${location.origin}${path}`;
+  return `${location.protocol}//${teamHost(teamUrl, settings)}${path}`;
+}
+
+/**
+ * Where a team switch lands: the all-spaces view, in the category the route shows (tasks,
+ * docs, files, ...) when it shows one, with the current query string. A space or an item of
+ * the old team means nothing in the new one, so neither is carried over.
+ */
+export function switchTarget(route: { category?: string | null }, query: string): string {
+  const category = route.category && /^\w+$/.test(route.category) ? `/${route.category}` : '';
+  const search = !query || query === '?' ? '' : query.startsWith('?') ? query : `?${query}`;
+  return `/overview${category}${search}`;
 }

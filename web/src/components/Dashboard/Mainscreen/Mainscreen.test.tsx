@@ -6,6 +6,9 @@ import { Mainscreen } from './Mainscreen';
 
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
 
+// The settings screen's team button needs the data client; it has tests of its own.
+vi.mock('../Layout/Workspaces', () => ({ Workspaces: () => null }));
+
 // The dashboard's rows of the route table, so that the category comes from the router as in the app.
 const DASHBOARD_PATHS = [
   '/chats/:chatid?',

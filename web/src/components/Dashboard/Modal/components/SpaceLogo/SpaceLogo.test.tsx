@@ -1,6 +1,7 @@
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { SpaceLogo, isLogoFile } from '.';
+import '../../../../../utils/startup/i18n';
 
 afterEach(cleanup);
 
@@ -29,14 +30,18 @@ describe('the space logo picker', () => {
     expect(button.querySelector('svg')).not.toBeNull();
   });
 
-  it('hands a chosen PNG on as a data URL and ignores other files', async () => {
+  it('opens the square crop dialog on a chosen PNG, ignores other files, and hands nothing on when discarded', async () => {
     const onLogoChange = vi.fn();
     render(<SpaceLogo name="x" onLogoChange={onLogoChange} />);
     const input = screen.getByTestId('space-logo-file');
     fireEvent.change(input, { target: { files: [file('image/gif')] } });
+    expect(screen.queryByRole('dialog')).toBeNull();
     fireEvent.change(input, { target: { files: [file('image/png')] } });
-    await waitFor(() => expect(onLogoChange).toHaveBeenCalledTimes(1));
-    expect(onLogoChange).toHaveBeenCalledWith('data:image/png;base64,AQID');
+    const dialog = await screen.findByRole('dialog');
+    expect(dialog.querySelector('img')?.getAttribute('src')).toBe('data:image/png;base64,AQID');
+    fireEvent.click(screen.getByRole('button', { name: 'Discard' }));
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    expect(onLogoChange).not.toHaveBeenCalled();
   });
 
   it('clears a logo without opening the file choice', () => {

@@ -1,9 +1,11 @@
-import { useRef } from 'react';
+import { useRef, useState } from 'react';
 import type { ChangeEvent } from 'react';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
 import { Icon, hvImage, hvTrash } from '../../../../../prismel/components/Icons';
 import { cn } from '../../../../../prismel/utils/cn';
 import { spaceInitial } from '../../../../../hooks/spaces/use-space-delete';
+import { toBase64 } from '../../../../../utils/helpers/to-base64';
+import { ImageUpdate } from '../../../../basics/ImageUpdate';
 
 export interface SpaceLogoProps {
   logo?: string | null;
@@ -20,30 +22,20 @@ export function isLogoFile(file: { type: string }): boolean {
   return LOGO_TYPES.split(',').includes(file.type);
 }
 
-// Stands in for the square crop dialog until the shared image editor lands: the chosen
-// image is handed on whole, as a data URL.
-function readAsDataUrl(file: File): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () =>
-      typeof reader.result === 'string'
-        ? resolve(reader.result)
-        : reject(new Error('The image could not be read'));
-    reader.onerror = () => reject(reader.error ?? new Error('The image could not be read'));
-    reader.readAsDataURL(file);
-  });
-}
-
-/** A space's logo, or its colour square with the first letter; a click picks a new image. */
+/**
+ * A space's logo, or its colour square with the first letter; a click picks a new image,
+ * which the square crop dialog turns into the logo.
+ */
 export function SpaceLogo({ logo, name, color, onLogoChange, className }: SpaceLogoProps) {
   const input = useRef<HTMLInputElement>(null);
+  const [picked, setPicked] = useState('');
   const initial = spaceInitial(name);
 
   const onFile = (event: ChangeEvent<HTMLInputElement>) => {
     const file = event.target.files?.[0];
     event.target.value = '';
     if (!file || !isLogoFile(file)) return;
-    void readAsDataUrl(file).then(onLogoChange, () => undefined);
+    void toBase64(file).then(setPicked, () => undefined);
   };
 
   return (
@@ -85,6 +77,7 @@ export function SpaceLogo({ logo, name, color, onLogoChange, className }: SpaceL
         data-testid="space-logo-file"
         onChange={onFile}
       />
+      <ImageUpdate variant="space" image={picked} setImage={setPicked} onChange={onLogoChange} />
     </div>
   );
 }

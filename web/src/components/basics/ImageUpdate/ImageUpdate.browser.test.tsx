@@ -4,7 +4,8 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import '../../../index.css';
 import '../../../utils/startup/i18n';
 import { ThemeProvider } from '../../../prismel/providers/ThemeProvider';
-import { cropImage } from './crop-image';
+import { cropBase64 } from '../../../utils/helpers/crop-base64';
+import { cropShape } from './crop-image';
 import type { ImageVariant } from './crop-image';
 import { ImageUpdate } from '.';
 
@@ -42,21 +43,19 @@ async function pixels(src: string) {
   };
 }
 
-describe('cropImage', () => {
-  it('draws exactly the chosen part of the picture at the output size', async () => {
+describe('cropping for a variant', () => {
+  it('draws exactly the chosen part of the picture at the variant size', async () => {
     const source = halves(200, 100);
+    expect(cropShape('space').output).toEqual({ width: 150, height: 150 });
+    expect(cropShape('logo').output).toEqual({ width: 300, height: 200 });
     const right = await pixels(
-      await cropImage(
-        source,
-        { x: 100, y: 0, width: 100, height: 100 },
-        { width: 150, height: 150 },
-      ),
+      await cropBase64(source, { x: 100, y: 0, width: 100, height: 100 }, 'space'),
     );
     expect([right.width, right.height]).toEqual([150, 150]);
     expect([right.at(2, 2), right.at(147, 147)]).toEqual([BLUE, BLUE]);
 
     const left = await pixels(
-      await cropImage(source, { x: 0, y: 0, width: 90, height: 60 }, { width: 300, height: 200 }),
+      await cropBase64(source, { x: 0, y: 0, width: 90, height: 60 }, 'logo'),
     );
     expect([left.width, left.height]).toEqual([300, 200]);
     expect([left.at(2, 2), left.at(297, 197)]).toEqual([RED, RED]);
@@ -64,11 +63,7 @@ describe('cropImage', () => {
 
   it('refuses a picture that cannot be read', async () => {
     await expect(
-      cropImage(
-        'data:image/png;base64,AAAA',
-        { x: 0, y: 0, width: 1, height: 1 },
-        { width: 1, height: 1 },
-      ),
+      cropBase64('data:image/png;base64,AAAA', { x: 0, y: 0, width: 1, height: 1 }, 'avatar'),
     ).rejects.toThrow();
   });
 });

@@ -4,7 +4,8 @@ import type { Area, Point } from 'react-easy-crop';
 import { useTranslation } from 'react-i18next';
 import { Button } from '../../../prismel/components/Button';
 import { Dialog } from '../../../prismel/components/Dialog';
-import { type ImageVariant, cropImage, cropShape } from './crop-image';
+import { cropBase64 } from '../../../utils/helpers/crop-base64';
+import { type ImageVariant, cropShape } from './crop-image';
 
 export interface ImageUpdateProps {
   variant: ImageVariant;
@@ -39,7 +40,7 @@ export function ImageUpdate({ variant, image, setImage, onChange }: ImageUpdateP
   const accept = async () => {
     if (!area) return;
     try {
-      onChange(await cropImage(image, area, shape.output));
+      onChange(await cropBase64(image, area, variant));
     } finally {
       setImage('');
     }

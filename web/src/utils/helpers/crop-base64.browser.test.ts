@@ -1,31 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { BLUE, RED, halves, pixels } from '../../test/pictures';
 import { cropBase64, cropTargetSize } from './crop-base64';
-
-/** A 400×400 picture: red left half, blue right half. */
-function picture(): string {
-  const canvas = document.createElement('canvas');
-  canvas.width = 400;
-  canvas.height = 400;
-  const context = canvas.getContext('2d')!;
-  context.fillStyle = '#ff0000';
-  context.fillRect(0, 0, 200, 400);
-  context.fillStyle = '#0000ff';
-  context.fillRect(200, 0, 200, 400);
-  return canvas.toDataURL('image/png');
-}
-
-async function pixels(dataUrl: string) {
-  const image = new Image();
-  image.src = dataUrl;
-  await image.decode();
-  const canvas = document.createElement('canvas');
-  canvas.width = image.naturalWidth;
-  canvas.height = image.naturalHeight;
-  const context = canvas.getContext('2d')!;
-  context.drawImage(image, 0, 0);
-  const at = (x: number, y: number) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)];
-  return { width: image.naturalWidth, height: image.naturalHeight, at };
-}
 
 describe('cropBase64', () => {
   it.each([
@@ -35,7 +10,7 @@ describe('cropBase64', () => {
   ])('scales the %s crop to %i×%i as a PNG', async (variant, width, height) => {
     expect(cropTargetSize(variant)).toEqual({ width, height });
     const result = await cropBase64(
-      picture(),
+      halves(400, 400),
       { x: 100.4, y: 0, width: 200, height: 200 },
       variant,
     );
@@ -43,8 +18,8 @@ describe('cropBase64', () => {
     const out = await pixels(result);
     expect([out.width, out.height]).toEqual([width, height]);
     // The crop straddles the halves: red on its left, blue on its right.
-    expect(out.at(2, height / 2)).toEqual([255, 0, 0]);
-    expect(out.at(width - 3, height / 2)).toEqual([0, 0, 255]);
+    expect(out.at(2, height / 2)).toEqual(RED);
+    expect(out.at(width - 3, height / 2)).toEqual(BLUE);
   });
 
   it('fails on a picture that does not load', async () => {

@@ -7,41 +7,10 @@ import { ThemeProvider } from '../../../prismel/providers/ThemeProvider';
 import { cropBase64 } from '../../../utils/helpers/crop-base64';
 import { cropShape } from './crop-image';
 import type { ImageVariant } from './crop-image';
+import { BLUE, RED, halves, pixels } from '../../../test/pictures';
 import { ImageUpdate } from '.';
 
 afterEach(cleanup);
-
-const RED = [255, 0, 0, 255];
-const BLUE = [0, 0, 255, 255];
-
-/** A picture `width` × `height`: its left half red, its right half blue. */
-function halves(width: number, height: number): string {
-  const canvas = document.createElement('canvas');
-  canvas.width = width;
-  canvas.height = height;
-  const context = canvas.getContext('2d')!;
-  context.fillStyle = 'rgb(255, 0, 0)';
-  context.fillRect(0, 0, width / 2, height);
-  context.fillStyle = 'rgb(0, 0, 255)';
-  context.fillRect(width / 2, 0, width / 2, height);
-  return canvas.toDataURL('image/png');
-}
-
-async function pixels(src: string) {
-  const image = new Image();
-  image.src = src;
-  await image.decode();
-  const canvas = document.createElement('canvas');
-  canvas.width = image.naturalWidth;
-  canvas.height = image.naturalHeight;
-  const context = canvas.getContext('2d')!;
-  context.drawImage(image, 0, 0);
-  return {
-    width: image.naturalWidth,
-    height: image.naturalHeight,
-    at: (x: number, y: number) => [...context.getImageData(x, y, 1, 1).data],
-  };
-}
 
 describe('cropping for a variant', () => {
   it('draws exactly the chosen part of the picture at the variant size', async () => {

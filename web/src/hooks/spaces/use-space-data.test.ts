@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Project, User } from '../../js/types';
-import { findProject, mySpaces, sortProjects, withMembers } from './use-space-data';
+import { findProject, mySpaces, withMembers } from './use-space-data';
 
 const member = (id: string) => ({ __typename: 'User' as const, id, isAuth: true });
 const space = (id: string, extra: Partial<Project> = {}): Project => ({
@@ -47,7 +47,7 @@ describe('my spaces', () => {
 
   it('sorts a copy and leaves the list as it was', () => {
     const list = [space('b', { position: 2 }), space('a', { position: 1 })];
-    expect(sortProjects(list).map((s) => s.id)).toEqual(['a', 'b']);
+    expect(mySpaces(list, 'me').map((s) => s.id)).toEqual(['a', 'b']);
     expect(list.map((s) => s.id)).toEqual(['b', 'a']);
   });
 });

@@ -3,6 +3,7 @@ import { useCallback, useMemo } from 'react';
 import { GET_PROJECTS } from '../../js/queries';
 import type { Project, User } from '../../js/types';
 import { cookieUserId } from '../../utils/helpers/cookie-user-id';
+import { sortProjects } from '../../utils/helpers/positions';
 import { useUsers } from '../users/use-users';
 
 type Ref = { id?: string | null } | null | undefined;
@@ -27,21 +28,6 @@ export interface SpaceData {
   loading: boolean;
 }
 
-function hasPosition(space: Partial<Project>): boolean {
-  return typeof space.position === 'number' && Number.isFinite(space.position);
-}
-
-/** By position; unpositioned spaces after positioned ones, the personal space first of those. */
-export function sortProjects<T extends Partial<Project>>(spaces: readonly T[]): T[] {
-  return spaces.slice().sort((a, b) => {
-    const pa = hasPosition(a);
-    const pb = hasPosition(b);
-    if (pa && pb) return (a.position as number) - (b.position as number);
-    if (pa !== pb) return pa ? -1 : 1;
-    return Number(Boolean(b.isPersonal)) - Number(Boolean(a.isPersonal));
-  });
-}
-
 /** The spaces of the list that have `userId` among their members, in the sidebar's order. */
 export function mySpaces<T extends Partial<Project>>(
   list: readonly T[] | null | undefined,
@@ -49,7 +35,7 @@ export function mySpaces<T extends Partial<Project>>(
 ): T[] {
   if (!list || !userId) return [];
   const mine = list.filter((space: T) => (space.users ?? []).some((user) => user?.id === userId));
-  return sortProjects(mine);
+  return mine.sort(sortProjects);
 }
 
 /** The space resolver over the whole list, not only my spaces. */

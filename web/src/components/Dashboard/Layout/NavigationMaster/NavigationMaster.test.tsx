@@ -5,6 +5,7 @@ import { projectRow } from '../../../../test/fixtures';
 import { renderWithProviders } from '../../../../test/render';
 import { scriptedLink, type Script } from '../../../../test/scripted-link';
 import '../../../../utils/startup/i18n';
+import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import { NavigationMaster } from '.';
 
 const ME = { __typename: 'User', id: 'u1', isAuth: true };
@@ -91,6 +92,24 @@ describe('NavigationMaster', () => {
     expect(
       within(screen.getByTestId('space-row-p1')).queryByRole('button', { expanded: true }),
     ).toBeNull();
+  });
+
+  it('shows five placeholder rows while the spaces load', async () => {
+    const { link } = scriptedLink({ GetProjects: () => SPACES }, { delays: { GetProjects: 50 } });
+    const client = new ApolloClient({ cache: new InMemoryCache(), link });
+    renderWithProviders(<NavigationMaster />, { client, path: '/overview', routes: ROUTES });
+    expect(screen.getByTestId('navigation-skeleton').children).toHaveLength(5);
+    await screen.findByTestId('space-row-p1');
+    expect(screen.queryByTestId('navigation-skeleton')).toBeNull();
+  });
+
+  it('without spaces offers a new one', async () => {
+    const { link } = scriptedLink({ GetProjects: () => [] });
+    const client = new ApolloClient({ cache: new InMemoryCache(), link });
+    renderWithProviders(<NavigationMaster />, { client, path: '/overview', routes: ROUTES });
+    expect(await screen.findByText('Looks like no Spaces were uploaded')).toBeTruthy();
+    fireEvent.click(screen.getByRole('button', { name: 'New Space' }));
+    expect(useDashboardStore.getState().modal?.type).toBe('project');
   });
 
   describe('dragging a space', () => {

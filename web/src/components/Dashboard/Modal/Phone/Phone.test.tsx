@@ -6,9 +6,12 @@ import { authSettings } from '../../../../utils/startup/config';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import Phone from '.';
 
-const openWindow = vi.fn();
+const openWindow = vi.fn<(options: unknown) => void>();
 vi.mock('../../../../utils/helpers/open-window', () => ({
-  openWindow: (options: unknown) => openWindow(options),
+  openWindow: (options: unknown) => {
+    openWindow(options);
+    return null;
+  },
 }));
 
 beforeEach(() => {

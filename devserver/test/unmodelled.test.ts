@@ -82,6 +82,24 @@ describe('an unmodelled operation over the wire', () => {
     });
   }
 
+  test('SetAiConversation answers a new empty conversation to a signed-in user only', async () => {
+    const first = await ada.gql(operation('SET_AI_CONVERSATION'), { type: 'basic' });
+    assert.deepEqual(first.errors, []);
+    const made = first.data!.setAiConversation as Record<string, unknown>;
+    assert.equal(made.type, 'basic');
+    assert.equal(made.name, '');
+    assert.equal(made.lastMessage, null);
+    assert.ok(typeof made.id === 'string' && made.id.length > 0);
+    assert.ok(!Number.isNaN(Date.parse(String(made.createdAt))));
+    const second = await ada.gql(operation('SET_AI_CONVERSATION'), { type: 'basic' });
+    assert.notEqual((second.data!.setAiConversation as { id: string }).id, made.id);
+    const anonymous = await new Session(server).gql(operation('SET_AI_CONVERSATION'), {
+      type: 'basic',
+    });
+    assert.equal(messages(anonymous).length, 1);
+    assert.equal(anonymous.data?.setAiConversation ?? null, null);
+  });
+
   test('GetAiMessages answers the not-available error', async () => {
     const r = await ada.gql(operation('GET_AI_MESSAGES'), { aiconversation: 'x' });
     assert.deepEqual(messages(r), [TEXT]);

@@ -1,6 +1,7 @@
 import { asText } from '../args.js';
 import { projectFor, taskFor, teamFor } from '../access.js';
 import { requireViewer } from '../context.js';
+import { newId, now } from '../store.js';
 import type { Resolvers, SubscriptionField } from './types.js';
 
 // Subscriptions of features this service does not model: accepted, so that the client's
@@ -33,6 +34,18 @@ function emptyList(
   return [];
 }
 
+// The assistant is not modelled: a new conversation is answered, empty and unnamed, so that
+// the client's "new conversation" opens something; it is not kept, as it would stay empty.
+function newConversation(
+  _p: unknown,
+  args: Record<string, unknown>,
+  ctx: Parameters<SubscriptionField['subscribe']>[2],
+) {
+  requireViewer(ctx);
+  const type = args.type === undefined || args.type === null ? 'basic' : asText(args.type);
+  return { id: newId(), name: '', type, createdAt: now(), lastMessage: null };
+}
+
 export const quietResolvers: Resolvers = {
   Query: {
     getWalls: emptyList,
@@ -41,6 +54,9 @@ export const quietResolvers: Resolvers = {
     getVideocalls: emptyList,
     getEvents: emptyList,
     getAiConversations: emptyList,
+  },
+  Mutation: {
+    setAiConversation: newConversation,
   },
   Subscription: {
     subDoc: quiet('subDoc', true),

@@ -94,11 +94,7 @@ export function railSection(key: string): RailSection | undefined {
 }
 
 /** The rail icon lit for a route: Ask AI while selected, then any chat path, then the category. */
-export function activeSection(
-  path: string,
-  category: string | undefined,
-  askAi: boolean,
-): string {
+export function activeSection(path: string, category: string | undefined, askAi: boolean): string {
   if (askAi) return 'askai';
   if (path.includes('/chat')) return 'chats';
   return category || 'overview';

@@ -35,10 +35,10 @@ export function Layout({ children }: { children?: ReactNode }) {
       <div className="flex min-w-0 flex-1 flex-col">
         <TopBar />
         <div className="flex min-h-0 flex-1">
-          <main className="relative min-w-0 flex-1 overflow-hidden bg-primary">
+          <div className="relative min-w-0 flex-1 overflow-hidden bg-primary">
             {children}
             <AiBar />
-          </main>
+          </div>
           <SlideBar />
         </div>
       </div>

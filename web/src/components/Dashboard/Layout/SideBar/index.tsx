@@ -255,9 +255,9 @@ export function SideBar() {
       </div>
       <hr className="border-primary" />
       <div className="flex items-center gap-2 px-3 py-2">
-        <h2 key={shownLabel} data-testid="sidebar-title" className="text-sm font-semibold">
+        <p key={shownLabel} data-testid="sidebar-title" className="text-sm font-semibold">
           {shownLabel}
-        </h2>
+        </p>
         {preview !== undefined ? (
           <span className="text-xs text-secondary">
             ← {t('sidebar.preview', { defaultValue: 'Preview' })}

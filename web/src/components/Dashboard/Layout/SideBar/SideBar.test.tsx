@@ -97,6 +97,24 @@ describe('SideBar', () => {
     expect(current()).toEqual(['rail-tasks']);
   });
 
+  it('replays the content slide on each change of section but the first, keeping it mounted', () => {
+    const animate = vi.fn();
+    // jsdom has no animations; the stub records which element each one was asked of.
+    Object.defineProperty(Element.prototype, 'animate', { value: animate, configurable: true });
+    try {
+      renderAt('/p1/files');
+      const tree = screen.getByTestId('sidebar-spaces');
+      expect(animate).not.toHaveBeenCalled();
+      fireEvent.click(screen.getByTestId('rail-tasks'));
+      const slid = animate.mock.contexts as Element[];
+      expect(slid).toContain(tree.parentElement);
+      expect(slid).toContain(screen.getByTestId('sidebar-title'));
+      expect(screen.getByTestId('sidebar-spaces')).toBe(tree);
+    } finally {
+      Reflect.deleteProperty(Element.prototype, 'animate');
+    }
+  });
+
   it('has no panel on the settings screen', () => {
     renderAt('/overview/profile');
     expect(panel()).toBeNull();

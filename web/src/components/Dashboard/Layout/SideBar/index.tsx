@@ -175,6 +175,32 @@ export function SideBar() {
         ? label(railSection('askai')!)
         : label(railSection('chats')!);
 
+  // Each change of section but the first replays a short slide-up of the content, which stays
+  // mounted; the title slides in beside it.
+  const body = useRef<HTMLDivElement>(null);
+  const title = useRef<HTMLParagraphElement>(null);
+  const firstSection = useRef(true);
+  useEffect(() => {
+    if (firstSection.current) {
+      firstSection.current = false;
+      return;
+    }
+    body.current?.animate?.(
+      [
+        { transform: 'translateY(8px)', opacity: 0.6 },
+        { transform: 'none', opacity: 1 },
+      ],
+      { duration: 200, easing: 'ease-out' },
+    );
+    title.current?.animate?.(
+      [
+        { transform: 'translateX(-6px)', opacity: 0 },
+        { transform: 'none', opacity: 1 },
+      ],
+      { duration: 200, easing: 'ease-out' },
+    );
+  }, [shown.section]);
+
   const spaceKeys = RAIL_SECTIONS.slice(0, 5);
   const rail = (
     <nav
@@ -255,7 +281,7 @@ export function SideBar() {
       </div>
       <hr className="border-primary" />
       <div className="flex items-center gap-2 px-3 py-2">
-        <p key={shownLabel} data-testid="sidebar-title" className="text-sm font-semibold">
+        <p ref={title} data-testid="sidebar-title" className="text-sm font-semibold">
           {shownLabel}
         </p>
         {preview !== undefined ? (
@@ -271,7 +297,7 @@ export function SideBar() {
           style={{ top: caret }}
         />
       ) : null}
-      <div className="min-h-0 flex-1 overflow-auto">
+      <div ref={body} className="min-h-0 flex-1 overflow-auto">
         {/* Both stay mounted so switching is instant and the chat list keeps its measured size. */}
         <div hidden={shown.panel === 'spaces'} data-testid="sidebar-chats">
           <NavigationChat />

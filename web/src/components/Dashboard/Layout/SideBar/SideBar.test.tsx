@@ -42,6 +42,7 @@ describe('SideBar', () => {
     ['/overview/', 'rail-docs', '/overview/docs', 'Docs'],
     ['/overview/tasks', 'rail-meets', '/overview/meets', 'Meets'],
     ['/p1/tasks', 'rail-chats', '/chats?type=all', 'Chats'],
+    ['/chats/c1', 'rail-tasks', '/overview/tasks', 'Tasks'],
   ])('on %s, %s leads to %s and titles the panel %s', (from, button, to, title) => {
     renderAt(from);
     fireEvent.click(screen.getByTestId(button));

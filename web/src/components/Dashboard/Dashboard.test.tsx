@@ -1,3 +1,4 @@
+import { ApolloClient, ApolloProvider, InMemoryCache } from '@apollo/client';
 import { act, cleanup, render, screen, waitFor } from '@testing-library/react';
 import { StrictMode, isValidElement } from 'react';
 import { RouterProvider, createMemoryRouter } from 'react-router';
@@ -6,6 +7,7 @@ import { ThemeProvider } from '../../prismel/providers/ThemeProvider';
 import { hvMuLogo } from '../../prismel/components/Icons';
 import type { ToastParams } from '../../prismel/utils/toast';
 import type * as KitDialogs from '../../prismel/providers/ThemeProvider';
+import { scriptedLink } from '../../test/scripted-link';
 import { useDashboardStore } from '../stores/use-dashboard-store';
 import Dashboard from './Dashboard';
 
@@ -53,10 +55,14 @@ function renderAt(path: string, { strict = false, onReady = vi.fn() } = {}) {
     [{ path: '/:project/:category?/:id?/:id2?', element: <Dashboard onReady={onReady} /> }],
     { initialEntries: ['/before', path], initialIndex: 1 },
   );
+  // The frame reads the user and the team; nothing is signed in, so they stay empty.
+  const client = new ApolloClient({ cache: new InMemoryCache(), link: scriptedLink({}).link });
   const tree = (
-    <ThemeProvider>
-      <RouterProvider router={router} />
-    </ThemeProvider>
+    <ApolloProvider client={client}>
+      <ThemeProvider>
+        <RouterProvider router={router} />
+      </ThemeProvider>
+    </ApolloProvider>
   );
   render(strict ? <StrictMode>{tree}</StrictMode> : tree);
   return { router, onReady };

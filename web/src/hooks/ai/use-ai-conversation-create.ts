@@ -14,7 +14,7 @@ export function useAiConversationCreate(): () => Promise<ConversationAi | undefi
     if (inFlight.current) return undefined;
     inFlight.current = true;
     try {
-      const { data } = await send({ variables: { type: 'basic' } });
+      const { data } = await send({ variables: { type: 'basic' }, errorPolicy: 'all' });
       return data?.setAiConversation ?? undefined;
     } finally {
       inFlight.current = false;

@@ -1,17 +1,15 @@
-import { useApolloClient, useMutation } from '@apollo/client';
-import { useCallback, useRef } from 'react';
+import { useApolloClient } from '@apollo/client';
+import { useCallback } from 'react';
 import { useNavigate } from 'react-router';
-import { GET_AI_CONVERSATIONS, SET_AI_CONVERSATION } from '../../js/queries/ai';
+import { GET_AI_CONVERSATIONS } from '../../js/queries/ai';
+import type { ConversationAi } from '../../js/types/ai';
+import { useAiConversationCreate } from './use-ai-conversation-create';
 
-interface AiConversationRow {
-  id: string;
-  createdAt?: string | null;
-  lastMessage?: string | null;
-}
+type AiConversationRow = Pick<ConversationAi, 'id' | 'createdAt' | 'lastMessage'>;
 
 /** A conversation nobody has written in yet: no last message, or one stamped at creation. */
 export function isEmptyConversation(row: AiConversationRow): boolean {
-  return !row.lastMessage || row.lastMessage === row.createdAt;
+  return !row.lastMessage || row.lastMessage === String(row.createdAt);
 }
 
 /**
@@ -22,11 +20,9 @@ export function isEmptyConversation(row: AiConversationRow): boolean {
 export function useOpenAskAi(): () => Promise<void> {
   const client = useApolloClient();
   const navigate = useNavigate();
-  const [create] = useMutation<{ setAiConversation: AiConversationRow }>(SET_AI_CONVERSATION);
-  const inFlight = useRef(false);
+  const create = useAiConversationCreate();
 
   return useCallback(async () => {
-    if (inFlight.current) return;
     const rows =
       client.readQuery<{ getAiConversations: AiConversationRow[] | null }>({
         query: GET_AI_CONVERSATIONS,
@@ -36,10 +32,9 @@ export function useOpenAskAi(): () => Promise<void> {
       void navigate(`/chats/${empty.id}?type=ai`);
       return;
     }
-    inFlight.current = true;
     try {
-      const { data } = await create({ variables: { type: 'basic' } });
-      const created = data?.setAiConversation;
+      // Undefined while another click's conversation is still being created.
+      const created = await create();
       if (!created) return;
       client.cache.updateQuery<{ getAiConversations: AiConversationRow[] | null }>(
         { query: GET_AI_CONVERSATIONS },
@@ -49,8 +44,6 @@ export function useOpenAskAi(): () => Promise<void> {
       void navigate(`/chats/${created.id}?type=ai`);
     } catch {
       // The click can be tried again; the query notices report the failure.
-    } finally {
-      inFlight.current = false;
     }
   }, [client, create, navigate]);
 }

@@ -17,6 +17,7 @@ import { NavigationMaster } from '../NavigationMaster';
 import { SidebarBanner } from '../SidebarBanner';
 import { Workspaces } from '../Workspaces';
 import { TeamSelectorContent } from '../Workspaces/TeamSelectorContent';
+import { CreateButton } from '../CreateButton';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import {
   RAIL_SECTIONS,
@@ -278,6 +279,7 @@ export function SideBar() {
             <TeamSelectorContent {...teamState} />
           </DropdownMenu.Content>
         </DropdownMenu>
+        <CreateButton />
       </div>
       <hr className="border-primary" />
       <div className="flex items-center gap-2 px-3 py-2">

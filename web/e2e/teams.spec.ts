@@ -1,54 +1,9 @@
-import type { APIRequestContext, Page } from '@playwright/test';
+import type { Page } from '@playwright/test';
+import { freshAccount, gql } from './helpers/accounts';
 import { expect, test } from './helpers/test';
 
 // Each test works in an account of its own, made through the sign-up, so that its new teams
 // and switches never reach the demo accounts the other tests share.
-async function gql(
-  request: APIRequestContext,
-  baseURL: string,
-  query: string,
-  variables: Record<string, unknown> = {},
-) {
-  const response = await request.post(baseURL, { data: { query, variables } });
-  const body = (await response.json()) as { data?: Record<string, unknown>; errors?: unknown[] };
-  if (!response.ok() || body.errors?.length) {
-    throw new Error(`${query.slice(0, 40)} failed: ${JSON.stringify(body)}`);
-  }
-  return body.data!;
-}
-
-async function freshAccount(request: APIRequestContext, baseURL: string, firstname: string) {
-  const email = `${firstname.toLowerCase()}-${Date.now()}@new.halvenrod.test`;
-  await gql(
-    request,
-    baseURL,
-    `mutation SetUserBasic($email: String, $password: String, $firstname: String, $lastname: String) {
-      setUserBasic(email: $email, password: $password, firstname: $firstname, lastname: $lastname) { user { id } }
-    }`,
-    { email, password: 'long enough', firstname, lastname: 'Tester' },
-  );
-  const mails = (await (
-    await request.get(new URL(`/__test/outbox?email=${encodeURIComponent(email)}`, baseURL).href)
-  ).json()) as { text: string }[];
-  const code = /code=(\d+)/.exec(mails.at(-1)!.text)![1]!;
-  await gql(
-    request,
-    baseURL,
-    `query VerifyAccountCode($email: String!, $code: String!) { verifyAccountCode(email: $email, code: $code) { token } }`,
-    { email, code },
-  );
-  const { getTeam } = (await gql(request, baseURL, 'query { getTeam { id name } }')) as {
-    getTeam: { id: string; name: string };
-  };
-  // The welcome wizard has been seen: these tests are about the team button and page.
-  await gql(
-    request,
-    baseURL,
-    `mutation ($team: ID!) { configureWorkspace(team: $team, onboarding: { initialModal: true }) { id } }`,
-    { team: getTeam.id },
-  );
-  return getTeam;
-}
 
 async function openSwitcher(page: Page) {
   await page.getByTestId('team-button').click();

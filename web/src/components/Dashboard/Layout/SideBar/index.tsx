@@ -258,8 +258,12 @@ export function SideBar() {
       data-testid="sidebar-panel"
       data-section={shown.section}
       className={clsx(
-        'relative flex h-full flex-col overflow-hidden border-r border-primary',
-        !isSidebarActive && 'absolute top-0 z-40 shadow-xl transition-opacity duration-200',
+        'flex h-full flex-col overflow-hidden border-r border-primary',
+        // Pinned it takes its place beside the rail; floating it lies over the content at the
+        // rail's edge (both position classes at once would leave it to the style sheet's order).
+        isSidebarActive
+          ? 'relative'
+          : 'absolute top-0 z-40 shadow-xl transition-opacity duration-200',
         !isSidebarActive && (floatingOpen ? 'opacity-100' : 'pointer-events-none opacity-0'),
       )}
       style={{

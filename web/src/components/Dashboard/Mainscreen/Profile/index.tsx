@@ -1,22 +1,15 @@
 import { useParams } from '../../../../hooks/use-params';
-import { Workspaces } from '../../Layout/Workspaces';
 import { ScreenStub } from '../ScreenStub';
 import { TeamSettings } from './TeamSettings';
 
 /**
- * The settings screen. Until the settings frame with its tabs and the sidebar's icon rail
- * exist, it holds the team button with its switcher and the team settings tab.
+ * The settings screen. Until the settings frame with its tabs exists, it holds the team
+ * settings tab; the team button with its switcher is on the sidebar's icon rail.
  */
 export default function Profile() {
   const { id } = useParams();
   return (
     <div className="flex h-full w-full">
-      <nav
-        aria-label="Teams"
-        className="flex w-[60px] shrink-0 flex-col items-center border-r border-primaryBorder bg-secondary py-2"
-      >
-        <Workspaces />
-      </nav>
       {id === 'team-settings' ? (
         <TeamSettings />
       ) : (

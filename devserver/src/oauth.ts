@@ -2,7 +2,7 @@ import type { IncomingMessage, ServerResponse } from 'node:http';
 import type { Ctx, Services } from './context.js';
 import { parseCookies, signIn } from './cookies.js';
 import type { User } from './model.js';
-import { addProject, makeTeam, makeUser, userByEmail } from './store.js';
+import { addPersonalSpace, makeTeam, makeUser, userByEmail } from './store.js';
 
 // Stand-in for the Google and Apple sign-in: no provider is asked; each provider has one
 // fixed development identity, created with its own workspace on first use.
@@ -67,13 +67,7 @@ function identityFor(services: Services, provider: OAuthProvider): User {
   store.users.set(user.id, user);
   const team = makeTeam(`${name} team`, user, null);
   store.teams.set(team.id, team);
-  addProject(store, {
-    teamId: team.id,
-    name: `${name}'s space`,
-    userIds: [user.id],
-    isPersonal: true,
-    position: 0,
-  });
+  addPersonalSpace(store, team.id, user.id, `${name}'s space`);
   user.teamId = team.id;
   return user;
 }

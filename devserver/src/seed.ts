@@ -1,6 +1,7 @@
 import type { Privat, Tag } from './model.js';
 import { hashPassword } from './passwords.js';
 import {
+  addPersonalSpace,
   addProject,
   addTask,
   makeTeam,
@@ -46,21 +47,8 @@ export function seedDemo(store: Store): void {
   ben.teamId = demo.id;
   cleo.teamId = other.id;
 
-  for (const u of [ada, ben])
-    addProject(store, {
-      teamId: demo.id,
-      name: `${u.firstname}'s space`,
-      userIds: [u.id],
-      isPersonal: true,
-      position: 0,
-    });
-  addProject(store, {
-    teamId: other.id,
-    name: "Cleo's space",
-    userIds: [cleo.id],
-    isPersonal: true,
-    position: 0,
-  });
+  for (const u of [ada, ben]) addPersonalSpace(store, demo.id, u.id, `${u.firstname}'s space`);
+  addPersonalSpace(store, other.id, cleo.id, "Cleo's space");
 
   const at = now();
   const thread: Privat = {

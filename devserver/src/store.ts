@@ -127,6 +127,16 @@ const DEFAULT_STATES: Array<[string, number]> = [
 ];
 
 // Every space starts with the three board columns a new space shows.
+/** A member's own space in a team: first in the tree, never shared, never left. */
+export function addPersonalSpace(
+  store: Store,
+  teamId: string,
+  userId: string,
+  name: string,
+): Project {
+  return addProject(store, { teamId, name, userIds: [userId], isPersonal: true, position: 0 });
+}
+
 export function addProject(
   store: Store,
   fields: Pick<Project, 'teamId' | 'name' | 'userIds'> & Partial<Project>,

@@ -6,7 +6,7 @@ import { INVALID_REFRESH_TOKEN } from '../sessions.js';
 import type { Setting, Team, User } from '../model.js';
 import { hashPassword, verifyPassword } from '../passwords.js';
 import { checkPassword } from './signup.js';
-import { addProject, makeTeam, newId, now, userByEmail } from '../store.js';
+import { addPersonalSpace, makeTeam, newId, now, userByEmail } from '../store.js';
 import type { Resolvers } from './types.js';
 import { publishProject, publishTeam, publishUser } from '../publish.js';
 
@@ -135,13 +135,7 @@ export const accountResolvers: Resolvers = {
       const team = makeTeam(asText(args.name ?? 'New team'), viewer, null);
       if (typeof args.logo === 'string') team.logo = args.logo;
       store.teams.set(team.id, team);
-      addProject(store, {
-        teamId: team.id,
-        name: `${viewer.firstname}'s space`,
-        userIds: [viewer.id],
-        isPersonal: true,
-        position: 0,
-      });
+      addPersonalSpace(store, team.id, viewer.id, `${viewer.firstname}'s space`);
       publishTeam(ctx, team);
       return team;
     },

@@ -7,7 +7,7 @@ import { NOT_AVAILABLE_TEXT } from '../texts.js';
 import type { MailSecret, Team, User } from '../model.js';
 import { sendMail } from '../mail.js';
 import { hashPassword } from '../passwords.js';
-import { addProject, makeTeam, makeUser, now, type Store, userByEmail } from '../store.js';
+import { addPersonalSpace, makeTeam, makeUser, now, type Store, userByEmail } from '../store.js';
 import type { Resolvers } from './types.js';
 import { publishProject, publishTeam, publishUser } from '../publish.js';
 
@@ -100,13 +100,7 @@ function acceptInvitations(store: Store, user: User): Team[] {
   for (const team of teams) {
     team.invitedIds = team.invitedIds.filter((id) => id !== user.id);
     if (!team.userIds.includes(user.id)) team.userIds.push(user.id);
-    addProject(store, {
-      teamId: team.id,
-      name: `${user.firstname || 'My'} space`,
-      userIds: [user.id],
-      isPersonal: true,
-      position: 0,
-    });
+    addPersonalSpace(store, team.id, user.id, `${user.firstname || 'My'} space`);
   }
   return teams;
 }
@@ -122,13 +116,7 @@ function completeAccount(store: Store, user: User, args: Args): Team[] {
   if (!teams.length && !user.teamId) {
     const team = makeTeam(`${user.firstname || 'My'} team`, user, null);
     store.teams.set(team.id, team);
-    addProject(store, {
-      teamId: team.id,
-      name: `${user.firstname || 'My'} space`,
-      userIds: [user.id],
-      isPersonal: true,
-      position: 0,
-    });
+    addPersonalSpace(store, team.id, user.id, `${user.firstname || 'My'} space`);
     user.teamId = team.id;
   } else user.teamId ??= teams[0]!.id;
   return teams;

@@ -43,6 +43,17 @@ interface Session {
   detach: () => void;
 }
 
+/** Ends the editing session, if any: its listeners, timers and frames go; it is handed back. */
+function endSession(session: { current: Session | null }): Session | null {
+  const current = session.current;
+  if (!current) return null;
+  session.current = null;
+  current.detach();
+  current.timers.forEach(clearTimeout);
+  current.frames.forEach(cancelAnimationFrame);
+  return current;
+}
+
 function visibleText(element: HTMLElement): string {
   const text = typeof element.innerText === 'string' ? element.innerText : element.textContent;
   return (text ?? '').replace(/[\r\n]+$/, '');
@@ -73,12 +84,8 @@ export function useEditText({ id, onSave, initialStyling }: EditTextOptions): Ed
   });
 
   const finish = useCallback((save: boolean) => {
-    const current = session.current;
+    const current = endSession(session);
     if (!current) return;
-    session.current = null;
-    current.detach();
-    current.timers.forEach(clearTimeout);
-    current.frames.forEach(cancelAnimationFrame);
     const text = visibleText(current.element);
     readOnlyLook(current.element);
     setIsEditing(false);
@@ -197,12 +204,7 @@ export function useEditText({ id, onSave, initialStyling }: EditTextOptions): Ed
 
   useEffect(
     () => () => {
-      const current = session.current;
-      if (!current) return;
-      session.current = null;
-      current.detach();
-      current.timers.forEach(clearTimeout);
-      current.frames.forEach(cancelAnimationFrame);
+      endSession(session);
     },
     [],
   );

@@ -128,3 +128,43 @@ export interface PositionTask {
   assignee: 'positionAsignee';
   duedate: 'positionDuedate';
 }
+
+/** The variables of `EdiTask`: ids for every reference, as the wire takes them. */
+export interface EdiTaskVariables {
+  id: ID;
+  stateProject?: ID | null;
+  name?: string;
+  color?: string;
+  /** The space the task belongs to. */
+  project?: ID | null;
+  newproject?: ID | null;
+  users?: ID[];
+  logo?: string | null;
+  cover?: string | null;
+  length?: Length | null;
+  deadline?: DateValue | null;
+  priority?: TaskPriority | null;
+  positionSection?: number;
+  positionAsignee?: number;
+  positionDuedate?: number;
+  files?: ID[];
+  tags?: ID[];
+  sprint?: ID | null;
+  parentTask?: ID | null;
+  recurrentFrequency?: string | null;
+  recurrentAmount?: number | null;
+}
+
+/** What a task write answers: whether the service took it, and its answer or error. */
+export interface TaskWriteResult {
+  ok: boolean;
+  task?: Task | null;
+  /** The transport's error text when the service refused or could not be reached. */
+  error?: string;
+}
+
+/** The one function every surface changes a task through. */
+export type TaskUpdater = (options: { variables: EdiTaskVariables }) => Promise<TaskWriteResult>;
+
+/** Moves a task to another space. */
+export type TaskMover = (task: Task, space: Project) => Promise<TaskWriteResult>;

@@ -104,7 +104,7 @@ echo "== web: end to end (Playwright on Debian chromium, devserver on loopback)"
 # devserver by its pid. A run that cannot start leaves no counts: one failure.
 # It runs only on this run's own build, never on an older dist/.
 if [ "$web_built" -eq 1 ]; then
-  "$web/e2e/run.sh" 2>&1 | tee "$logs/e2e.log"
+  HV_SHELL_BUILD="$build" "$web/e2e/run.sh" 2>&1 | tee "$logs/e2e.log"
   count_summary "$logs/e2e.log"
 else
   echo "e2e: not run, the web build failed"

@@ -1,10 +1,11 @@
 import { expect, test } from './helpers/test';
-import { freshAccount, gql } from './helpers/accounts';
+import { freshAccount, gql, welcomeSeen } from './helpers/accounts';
 import { signInAs } from './helpers/session';
 
 test.describe('the dashboard frame', () => {
   test.beforeEach(async ({ context, baseURL }) => {
     await signInAs(context, baseURL!);
+    await welcomeSeen(context.request, baseURL!);
   });
 
   test('the rail reaches every section, with the sidebar, tree and top bar on each screen', async ({
@@ -68,6 +69,105 @@ test.describe('the dashboard frame', () => {
       await expect(page.getByTestId('hv-loading')).toHaveCount(0);
       await saveScreenshot(`frame-${screen}-dark`);
     }
+  });
+
+  test('a reorder of the space tree by dragging survives a reload', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    // An account of its own: the demo spaces' order is read by tests running beside this one.
+    await freshAccount(context.request, baseURL!, 'Rhea');
+    for (const name of ['Alpha', 'Beta', 'Gamma']) {
+      await gql(
+        context.request,
+        baseURL!,
+        'mutation ($name: String!) { setProject(name: $name) { id } }',
+        { name },
+      );
+    }
+    await page.goto('/overview');
+    const tree = page.getByTestId('sidebar-spaces');
+    // The spaces that can be dragged: all but the personal one, which has no grip.
+    const movable = tree.locator('[data-testid^="space-row-"]:has([aria-label="Drag to reorder"])');
+    const order = () =>
+      movable
+        .locator(':scope > button:first-child')
+        .evaluateAll((rows) => rows.map((row) => row.getAttribute('aria-label')));
+    await expect.poll(order).toEqual(expect.arrayContaining(['Alpha', 'Beta', 'Gamma']));
+    const before = await order();
+    const moved = before.at(-1)!;
+    const rowOf = (name: string) =>
+      movable.filter({ has: page.getByRole('button', { name, exact: true }) }).first();
+
+    await rowOf(moved).hover();
+    const from = (await rowOf(moved)
+      .getByRole('button', { name: 'Drag to reorder' })
+      .boundingBox())!;
+    const to = (await rowOf(before[0]!).boundingBox())!;
+    const saved = page.waitForResponse(
+      (response) => response.request().postData()?.includes('UpdateSpacePosition') ?? false,
+    );
+    await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+    await page.mouse.down();
+    // Past the sensor's 4 px start, then onto the first space in small steps.
+    await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2 - 8, { steps: 4 });
+    await page.mouse.move(from.x + from.width / 2, to.y + 2, { steps: 12 });
+    await page.mouse.up();
+    expect((await saved).ok()).toBe(true);
+
+    const after = [moved, ...before.filter((name) => name !== moved)];
+    await expect.poll(order).toEqual(after);
+    await page.reload();
+    await expect.poll(order).toEqual(after);
+  });
+
+  test('the panel width survives a reload', async ({ page }) => {
+    await page.goto('/overview');
+    const panel = page.getByTestId('sidebar-panel');
+    const handle = page.getByTestId('sidebar-resize');
+    const start = (await panel.boundingBox())!;
+    const grip = (await handle.boundingBox())!;
+    await page.mouse.move(grip.x + grip.width / 2, grip.y + 40);
+    await page.mouse.down();
+    await page.mouse.move(grip.x + grip.width / 2 + 60, grip.y + 40, { steps: 6 });
+    await page.mouse.up();
+    await expect
+      .poll(async () => (await panel.boundingBox())!.width)
+      .toBeGreaterThan(start.width + 40);
+    const widened = Math.round((await panel.boundingBox())!.width);
+    await page.reload();
+    await expect.poll(async () => Math.round((await panel.boundingBox())!.width)).toBe(widened);
+    // Back to the usual width for the tests that share this account's browser storage.
+    await page.evaluate(() => localStorage.removeItem('sidebar-width'));
+  });
+
+  test('Ask AI opens one empty conversation, and Chats opens the chats', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshAccount(context.request, baseURL!, 'Aiko');
+    await page.goto('/overview');
+    const created: string[] = [];
+    page.on('response', (response) => {
+      if (!response.request().postData()?.includes('SetAiConversation')) return;
+      void response
+        .json()
+        .then((body: { data?: { setAiConversation?: { id: string } } }) =>
+          created.push(body.data?.setAiConversation?.id ?? 'refused'),
+        );
+    });
+    // A double click: the second press finds the first one's request still out.
+    await page.getByTestId('rail-askai').dblclick();
+    await expect(page).toHaveURL(/\/chats\/[^/?]+\?type=ai$/);
+    await expect.poll(() => created).toHaveLength(1);
+    expect(page.url()).toContain(`/chats/${created[0]}?type=ai`);
+
+    await page.getByTestId('rail-chats').click();
+    await expect(page).toHaveURL(/\/chats/);
+    await expect(page.getByTestId('sidebar-rail')).toBeVisible();
+    await expect(page.getByTestId('topbar')).toBeVisible();
   });
 
   test('the calendar toggle opens and closes the slide panel', async ({ page }) => {

@@ -82,5 +82,27 @@ fi
 read -r passed failed skipped <<<"$counts"
 if [ "$passed" -eq 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
 if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+
+# The same build in the desktop shell, when the caller names the shell's test build
+# (scripts/test.sh does): its cases labelled "frame" open this devserver's pages.
+if [ -n "${HV_SHELL_BUILD:-}" ]; then
+  echo "e2e: the web application in the desktop shell"
+  cp "$web/e2e/shell-sign-in.html" "$web/dist-e2e/shell-sign-in.html"
+  shell_log="$artifacts/shell-frame.log"
+  (cd "$HV_SHELL_BUILD" && E2E_DEVSERVER_URL="$app_url" NO_AT_BRIDGE=1 dbus-run-session -- \
+    xvfb-run -a -s "-screen 0 1600x900x24" ctest -L frame --output-on-failure) 2>&1 |
+    grep -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon' | tee "$shell_log"
+  line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$shell_log" | tail -n 1)
+  if [ -z "$line" ]; then
+    failed=$((failed + 1))
+  else
+    bad=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+    [ "$bad" -ne 0 ] && status=1
+  fi
+  [ -f "$HV_SHELL_BUILD/web-app-frame.png" ] && cp "$HV_SHELL_BUILD/web-app-frame.png" "$artifacts/screenshots/"
+fi
 echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] && [ "$status" -eq 0 ]

@@ -27,10 +27,19 @@ endif()
 
 foreach(hv_case IN LISTS hv_cases)
   string(REGEX REPLACE "^.*\\." "" hv_name "${hv_case}")
+  # Cases of the web application in the shell need the end-to-end run's build and
+  # devserver: web/e2e/run.sh runs them under their own label.
+  if(hv_name MATCHES "^test_web_app_")
+    set(hv_label frame)
+    set(hv_timeout 90)
+  else()
+    set(hv_label gui)
+    set(hv_timeout 60)
+  endif()
   add_test(gui.${hv_name} ${HV_GUI_PYTHON} ${HV_GUI_SCRIPT} ${hv_case})
   set_tests_properties(gui.${hv_name} PROPERTIES
-    LABELS gui
+    LABELS ${hv_label}
     RESOURCE_LOCK desktop
-    TIMEOUT 60
+    TIMEOUT ${hv_timeout}
     ENVIRONMENT "${HV_GUI_ENVIRONMENT}")
 endforeach()

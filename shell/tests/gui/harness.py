@@ -214,6 +214,13 @@ def fake_default_browser(test):
     return test
 
 
+def web_app_first(test):
+    """Sends the main window to the web application on the end-to-end run's devserver
+    (E2E_DEVSERVER_URL), through a page of that run that signs a new account in."""
+    test.web_app_first = True
+    return test
+
+
 WEB_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "web"))
 _bridge_script = None
 
@@ -286,6 +293,12 @@ class ShellCase(unittest.TestCase):
             path, page = method.secure_page_first
             self.site.raw[path] = page
             self.site.first_page = SECURE_ORIGIN + path
+        if getattr(method, "web_app_first", False):
+            devserver = os.environ.get("E2E_DEVSERVER_URL")
+            if not devserver:
+                raise AssertionError("E2E_DEVSERVER_URL is not set: these cases run from web/e2e/run.sh")
+            self.site.first_page = f"{devserver.rstrip('/')}/shell-sign-in.html?report=" + \
+                urllib.parse.quote(f"http://127.0.0.1:{PORT}", safe="")
         if hasattr(method, "bridge_page_first"):
             path, script = method.bridge_page_first
             self.site.raw[path] = b"<!doctype html><html><body><script>" + bridge_script() + \

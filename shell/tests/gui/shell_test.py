@@ -39,6 +39,7 @@ from harness import (
     serves,
     wait_for,
     watcher_first,
+    web_app_first,
 )
 
 
@@ -419,6 +420,30 @@ class ShellTest(ShellCase):
         self.save_png(rgba, 32, 32, "tray-badge-5.png")
         compared = self.assert_tray_picture(rgba, icon, (1, 3, 28), (26, 6, 6))
         self.assertGreater(compared, 300)
+
+    # Run from the end-to-end layer, which has the web build and its devserver.
+    @web_app_first
+    def test_web_app_frame_in_the_shell(self):
+        wait_for(lambda: self.reports("signed-in"), "the sign-in page to sign a new account in", 30)
+        self.assertEqual(self.reports("signed-in"), ["ok"])
+        shot = os.path.join(ARTIFACTS, "web-app-frame.png")
+        main = self.main_window()
+        corner = self.x.screen().root.translate_coords(main["window"], 0, 0)
+        middle = corner.y + main["height"] // 2
+
+        def drawn():
+            # The rail is the default sidebar theme's dark gradient; the screen beside it is light.
+            subprocess.run(["import", "-window", "root", shot], check=True)
+            rail = self.screen_pixel(shot, corner.x + 4, middle)
+            screen = self.screen_pixel(shot, corner.x + main["width"] * 3 // 4, middle)
+            return all(60 <= c <= 95 for c in rail) and all(c >= 235 for c in screen)
+
+        wait_for(drawn, "the dashboard frame in the main window", 30)
+        # The tree's text and icons settle after the first frame; the kept picture shows them.
+        time.sleep(1.5)
+        subprocess.run(["import", "-window", "root", shot], check=True)
+        self.assertTrue(drawn(), "the frame did not stay on screen")
+
 
 def case_names():
     """The cases as unittest names them, in the order they are written."""

@@ -39,10 +39,17 @@ export async function freshAccount(request: APIRequestContext, baseURL: string, 
     `query VerifyAccountCode($email: String!, $code: String!) { verifyAccountCode(email: $email, code: $code) { token } }`,
     { email, code },
   );
+  return welcomeSeen(request, baseURL);
+}
+
+/**
+ * Marks the welcome wizard of the session's current team as seen, since the tests are about
+ * the screens behind it; answers the team.
+ */
+export async function welcomeSeen(request: APIRequestContext, baseURL: string) {
   const { getTeam } = (await gql(request, baseURL, 'query { getTeam { id name } }')) as {
     getTeam: { id: string; name: string };
   };
-  // The welcome wizard has been seen: the tests are about the screens behind it.
   await gql(
     request,
     baseURL,

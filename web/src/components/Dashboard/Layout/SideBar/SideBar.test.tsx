@@ -2,6 +2,7 @@ import { ApolloClient, InMemoryCache } from '@apollo/client';
 import { act, fireEvent, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { GET_AI_CONVERSATIONS } from '../../../../js/queries/ai';
+import { GET_PRIVATS } from '../../../../js/queries/privats';
 import { renderWithProviders } from '../../../../test/render';
 import { scriptedLink } from '../../../../test/scripted-link';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
@@ -9,7 +10,18 @@ import { SideBar } from '.';
 
 const ROUTES = ['/chats/:id?', '/:project/:category?/:id?/:id2?'];
 
-function renderAt(path: string) {
+const privat = (id: string, lastMessage: string | null) => ({
+  __typename: 'Privat',
+  id,
+  logo: null,
+  name: id,
+  lastMessage,
+  updated: null,
+  unread: 0,
+  users: [],
+});
+
+function renderAt(path: string, privats: ReturnType<typeof privat>[] = []) {
   const scripted = scriptedLink({
     SetAiConversation: () => ({
       __typename: 'AiConversation',
@@ -19,7 +31,25 @@ function renderAt(path: string) {
     }),
   });
   const client = new ApolloClient({ cache: new InMemoryCache(), link: scripted.link });
-  client.writeQuery({ query: GET_AI_CONVERSATIONS, data: { getAiConversations: [] } });
+  client.writeQuery({
+    query: GET_AI_CONVERSATIONS,
+    data: {
+      getAiConversations: privats.length
+        ? [
+            // Newer than every thread, but nobody wrote in it: the Chats icon passes it over.
+            {
+              __typename: 'ConversationAi',
+              id: 'empty-ai',
+              name: '',
+              type: 'basic',
+              createdAt: '2026-12-01T00:00:00.000Z',
+              lastMessage: null,
+            },
+          ]
+        : [],
+    },
+  });
+  client.writeQuery({ query: GET_PRIVATS, data: { getPrivats: privats } });
   renderWithProviders(<SideBar />, { client, path, routes: ROUTES });
   return scripted;
 }
@@ -49,6 +79,16 @@ describe('SideBar', () => {
     expect(location()).toBe(to);
     expect(screen.getByTestId('sidebar-title').textContent).toBe(title);
     expect(current()).toEqual([button]);
+  });
+
+  it('Chats opens the chat with the latest message', () => {
+    renderAt('/p1/tasks', [
+      privat('older', '2026-03-01T10:00:00.000Z'),
+      privat('newest', '2026-03-02T10:00:00.000Z'),
+      privat('silent', null),
+    ]);
+    fireEvent.click(screen.getByTestId('rail-chats'));
+    expect(location()).toBe('/chats/newest?type=all');
   });
 
   it('shows the space tree or the chats, both kept mounted', () => {

@@ -2,6 +2,7 @@ import { clsx } from 'clsx';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useLocation, useNavigate } from 'react-router';
+import { mostRecentChat, useChatData } from '../../../../hooks/chats/use-chat-data';
 import { useOpenAskAi } from '../../../../hooks/ai/use-open-ask-ai';
 import { useParams } from '../../../../hooks/use-params';
 import { useTeam } from '../../../../hooks/use-team';
@@ -90,6 +91,7 @@ export function SideBar() {
   const path = location.pathname;
   const navigate = useNavigate();
   const openAskAi = useOpenAskAi();
+  const { allChats } = useChatData();
   const teamState = useTeam();
   const { team } = teamState;
   const isSidebarActive = useDashboardStore((s) => s.isSidebarActive);
@@ -147,8 +149,8 @@ export function SideBar() {
     if (section.key === 'chats') {
       select('chats');
       setAskAi(false);
-      // The direct threads come with the chats subsystem; until then the screen opens without one.
-      void navigate('/chats?type=all');
+      const latest = mostRecentChat(allChats);
+      void navigate(latest ? `/chats/${latest.id}?type=all` : '/chats?type=all');
       return;
     }
     select(section.key);

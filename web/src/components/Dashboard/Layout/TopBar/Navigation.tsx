@@ -1,9 +1,12 @@
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router';
 import { Avatar } from '../../../../prismel/components/Avatar';
-import { Icon, hvAllSpaces } from '../../../../prismel/components/Icons';
-import type { User } from '../../../../js/types';
+import { Icon, hvAllSpaces, hvMuLogoBrain, hvVideo } from '../../../../prismel/components/Icons';
+import type { ChatItemType, User } from '../../../../js/types';
+import { useChatData } from '../../../../hooks/chats/use-chat-data';
+import { useChatParticipants } from '../../../../hooks/chats/use-chat-participants';
 import { useParams } from '../../../../hooks/use-params';
+import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import { useSpaceData } from '../../../../hooks/spaces/use-space-data';
 import { SpaceBadge } from '../../../basics/SpaceBadge';
 import { participants } from './participants';
@@ -34,13 +37,52 @@ export function Participants({ users }: { users: readonly (Partial<User> | null 
   );
 }
 
-/** Where the user is: all spaces, or the route's space and section with its members. */
+function ChatMark({ chat }: { chat: ChatItemType }) {
+  if (chat.type === 'ai') return <Icon icon={hvMuLogoBrain} size="medium" />;
+  if (chat.type === 'meetingroom') return <Icon icon={hvVideo} size="medium" />;
+  const letter = (chat.project?.name ?? chat.name ?? 'P').charAt(0).toUpperCase() || 'P';
+  return (
+    <Avatar size="2xsmall">
+      {chat.logo ? <Avatar.Image src={chat.logo} alt="" /> : null}
+      <Avatar.Fallback>{letter}</Avatar.Fallback>
+    </Avatar>
+  );
+}
+
+/** The open chat: its mark and name, which lead to what it hangs on, and its people. */
+function ChatCrumb({ chat }: { chat: ChatItemType }) {
+  const navigate = useNavigate();
+  const setModal = useDashboardStore((s) => s.setModal);
+  const users = useChatParticipants(chat);
+  const open = () => {
+    if (chat.type === 'task') setModal('task', { id: chat.id });
+    else if (chat.type === 'space' || chat.type === 'project') void navigate(`/${chat.id}`);
+    else if (chat.type === 'meetingroom') void navigate(`/meetingroom/${chat.id}`);
+  };
+  return (
+    <span data-testid="breadcrumb" className="flex min-w-0 items-center text-sm font-medium">
+      <button
+        type="button"
+        className="flex min-w-0 max-w-[500px] items-center gap-2 rounded-small px-1 hover:bg-primary-hover"
+        onClick={open}
+      >
+        <ChatMark chat={chat} />
+        <span className="truncate">{chat.name}</span>
+      </button>
+      {chat.type === 'ai' ? null : <Participants users={users} />}
+    </span>
+  );
+}
+
+/** Where the user is: all spaces, the open chat, or the route's space and section with its members. */
 export function Navigation() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const { project, category } = useParams();
+  const { project, category, chatid } = useParams();
   const { space } = useSpaceData({ projectId: project });
+  const { chat } = useChatData(chatid);
 
+  if (chatid && chat) return <ChatCrumb chat={chat} />;
   if (!project || !space) {
     return (
       <span

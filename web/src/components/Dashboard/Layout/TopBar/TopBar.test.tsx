@@ -38,11 +38,48 @@ const SPACES = [
   },
 ];
 
+const CHATS = {
+  GetPrivats: () => [
+    {
+      __typename: 'Privat',
+      id: 'dm1',
+      name: 'Ada and Ben',
+      lastMessage: '2026-05-01T00:00:00.000Z',
+      users: [
+        { __typename: 'User', id: 'u2' },
+        { __typename: 'User', id: 'u2' },
+      ],
+    },
+  ],
+  GetTasksChat: () => [
+    {
+      __typename: 'Task',
+      id: 't1',
+      name: 'Write copy',
+      createdAt: '2026-04-01T00:00:00.000Z',
+      lastMessage: '2026-05-02T00:00:00.000Z',
+      project: { __typename: 'Project', id: 'p1' },
+    },
+  ],
+  GetAiConversations: () => [
+    {
+      __typename: 'ConversationAi',
+      id: 'ai1',
+      name: 'Plan the launch',
+      type: 'basic',
+      createdAt: '2026-05-03T00:00:00.000Z',
+      lastMessage: null,
+    },
+  ],
+  GetMeetingrooms: () => [],
+};
+
 function open(path: string, user: object = member('u1', { email: 'u1@x.test' })) {
   const { link } = scriptedLink({
     GetUser: () => user,
     GetProjects: () => SPACES,
     GetUsers: () => MEMBERS.map((id) => member(id)),
+    ...CHATS,
   });
   const client = new ApolloClient({ cache: new InMemoryCache(), link });
   renderWithProviders(<TopBar />, { client, path, routes: ROUTES });
@@ -82,6 +119,26 @@ describe('TopBar', () => {
     await waitFor(() => expect(within(crumb).getByText('Personal')).toBeTruthy());
     expect(within(crumb).queryByText('profile')).toBeNull();
     expect(within(crumb).queryByTestId('breadcrumb-participants')).toBeNull();
+  });
+
+  it.each([
+    // A direct thread leads nowhere; its one member is shown once.
+    ['/chats/dm1', 'Ada and Ben', 1, '/chats/dm1', undefined],
+    ['/chats/p1', 'Launch', 4, '/p1', undefined],
+    ['/chats/t1', 'Write copy', 0, '/chats/t1', 'task'],
+    ['/chats/ai1', 'Plan the launch', 0, '/chats/ai1', undefined],
+  ])('on %s the breadcrumb names %s with %i avatars', async (path, name, avatars, to, modal) => {
+    open(path);
+    // The crumb is drawn anew once the chat rows arrive.
+    await waitFor(() =>
+      expect(within(screen.getByTestId('breadcrumb')).getByText(name)).toBeTruthy(),
+    );
+    const crumb = screen.getByTestId('breadcrumb');
+    const people = within(crumb).queryByTestId('breadcrumb-participants');
+    expect(people ? within(people).getAllByText(/^N$/).length : 0).toBe(avatars);
+    fireEvent.click(within(crumb).getByRole('button'));
+    expect(screen.getByTestId('location').textContent).toBe(to);
+    expect(useDashboardStore.getState().modal?.type).toBe(modal);
   });
 
   it('the search field opens the search dialog', async () => {

@@ -37,10 +37,10 @@ const CLASS_NAMES = {
   day: 'group size-9 p-0 text-center',
   day_button: cn(
     'flex size-9 items-center justify-center rounded-small text-sm outline-none transition-colors duration-150',
-    'hover:bg-hover focus-visible:ring-2 focus-visible:ring-accent',
-    'group-data-[selected=true]:bg-accent group-data-[selected=true]:text-white group-data-[selected=true]:hover:bg-accent-hover',
+    'hover:bg-hover focus-visible:ring-2 focus-visible:ring-blue',
+    'group-data-[selected=true]:bg-blue group-data-[selected=true]:text-white group-data-[selected=true]:hover:bg-blue-hover',
   ),
-  today: 'font-semibold text-accent',
+  today: 'font-semibold text-blue',
   selected: 'font-semibold',
   outside: 'text-quaternaryText',
   disabled: 'opacity-40',

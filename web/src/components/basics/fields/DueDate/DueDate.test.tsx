@@ -2,6 +2,7 @@ import { fireEvent, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Task } from '../../../../js/types/tasks';
 import '../../../../utils/startup/i18n';
+import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import { renderWithProviders } from '../../../../test/render';
 import { DueDateDropdown, DueDateDropdownContent, taskDueDateProps, type DueDateVariant } from '.';
 
@@ -111,6 +112,39 @@ describe('the due-date menu', () => {
     expect(selectedDay()).toBe('2026-03-10');
     clickDay('2026-03-12');
     expect(update).toHaveBeenCalledWith(new Date(2026, 2, 12));
+  });
+
+  it('reports a quick choice to the host as an instant', () => {
+    const updateTask = vi.fn();
+    renderWithProviders(<DueDateDropdownContent {...taskDueDateProps({}, updateTask)} />);
+    fireEvent.click(quickChoice(/^Next weekMon$/));
+    expect(updateTask.mock.calls).toEqual([
+      [{ deadline: new Date(2026, 2, 30, 15).toISOString() }],
+    ]);
+  });
+
+  it("keeps typed keys from the host menu's typeahead", async () => {
+    vi.useRealTimers();
+    renderWithProviders(
+      <DropdownMenu>
+        <DropdownMenu.Trigger>
+          <button type="button">Task actions</button>
+        </DropdownMenu.Trigger>
+        <DropdownMenu.Content>
+          <DropdownMenu.Item>1 more entry</DropdownMenu.Item>
+          <DueDateDropdownContent date={new Date()} update={vi.fn()} />
+        </DropdownMenu.Content>
+      </DropdownMenu>,
+    );
+    fireEvent.pointerDown(button('Task actions'), { button: 0, ctrlKey: false });
+    fireEvent.click(button(/Set recurring/));
+    fireEvent.click(option(/Repeat every/));
+    const amount = screen.getByRole('textbox', { name: 'Amount' });
+    amount.focus();
+    fireEvent.keyDown(amount, { key: '1' });
+    // The menu's typeahead moves focus on a later turn.
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(document.activeElement).toBe(amount);
   });
 
   it('clears the date and switches the recurrence off', () => {

@@ -1,6 +1,8 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../prismel/index.css';
+// The task fields show the application's texts.
+import '../utils/startup/i18n';
 import { ThemeProvider } from '../prismel/providers/ThemeProvider';
 import { Gallery } from './Gallery';
 

@@ -13,6 +13,14 @@ import { lookupDoneColumn } from '../../utils/helpers/done-names';
  */
 export type TaskWriteData = Record<string, Record<string, unknown> | null>;
 
+/**
+ * How every task mutation runs. A refusal is an answer, never a throw ("all"); and the client
+ * writes nothing of an answer by itself ("no-cache"), since with "all" it would store a partial
+ * answer beside its error: the hooks' own writers store accepted answers (and the optimistic
+ * ones), nothing else.
+ */
+export const TASK_WRITE_POLICY = { errorPolicy: 'all', fetchPolicy: 'no-cache' } as const;
+
 interface WriteAnswer {
   data?: unknown;
   errors?: readonly { message: string }[];

@@ -19,6 +19,7 @@ import { MemoryRouter } from 'react-router';
 import { WebSocket as NodeWebSocket } from 'ws';
 import '../../utils/startup/i18n';
 import { useCelebration } from '../../components/stores/use-celebration';
+import { useDashboardStore } from '../../components/stores/use-dashboard-store';
 import { GET_TASKS, GET_TEAM } from '../../js/queries';
 import type { Task } from '../../js/types';
 import {
@@ -450,10 +451,13 @@ describe('task write hooks against the devserver', () => {
     const view = await mount();
     const parent = await newTask(view, 'Parent to go');
     const sub = await newTask(view, 'Goes too', { parentTask: parent });
+    // Deleting from the open task dialog closes it.
+    act(() => useDashboardStore.getState().setModal('task', { id: parent }));
     act(() => view.result.current.dialogs.handleDeleteTask({ id: parent, name: 'Parent to go' }));
     fireEvent.click(await screen.findByRole('button', { name: 'Delete All' }));
     await waitFor(() => expect(ids(view.result.current.list)).not.toContain(sub));
     expect(ids(view.result.current.list)).not.toContain(parent);
+    await waitFor(() => expect(useDashboardStore.getState().modal).toBeUndefined());
     expect(await serviceTask(sub)).toBeNull();
     await waitFor(() => expect(ids(ben!.list())).not.toContain(sub));
 

@@ -15,7 +15,14 @@ import {
 import type { CacheOrClient } from '../../utils/cache-utils';
 import { optimisticResponses } from '../../utils/optimistic';
 import { taskTrackProps } from './task-tracking';
-import { type TaskWriteData, answered, cachedUsers, knownState, runTaskWrite } from './task-write';
+import {
+  TASK_WRITE_POLICY,
+  type TaskWriteData,
+  answered,
+  cachedUsers,
+  knownState,
+  runTaskWrite,
+} from './task-write';
 
 /** The variables of `SetTask`: ids for every reference, as the wire takes them. */
 export interface SetTaskVariables {
@@ -74,7 +81,7 @@ export interface TaskCreateState {
 export function useTaskCreate(): TaskCreateState {
   const client = useApolloClient();
   const { track } = useTracker();
-  const [mutate] = useMutation<SetTaskData, SetTaskVariables>(SET_TASK, { errorPolicy: 'all' });
+  const [mutate] = useMutation<SetTaskData, SetTaskVariables>(SET_TASK, TASK_WRITE_POLICY);
 
   const setTask = useCallback(
     async ({ variables, onCompleted }: SetTaskOptions): Promise<TaskWriteResult> => {

@@ -14,7 +14,7 @@ import {
 } from '../../utils/cache-utils';
 import { idOf } from '../../utils/cache-utils/entity';
 import { optimisticResponses } from '../../utils/optimistic';
-import { type TaskWriteData, answered, runTaskWrite } from './task-write';
+import { TASK_WRITE_POLICY, type TaskWriteData, answered, runTaskWrite } from './task-write';
 
 export interface DelTaskVariables {
   task: ID;
@@ -31,7 +31,7 @@ export interface TaskDeleteState {
 export function useTaskDelete(): TaskDeleteState {
   const client = useApolloClient();
   const { track } = useTracker();
-  const [mutate] = useMutation<DelTaskData, DelTaskVariables>(DEL_TASK, { errorPolicy: 'all' });
+  const [mutate] = useMutation<DelTaskData, DelTaskVariables>(DEL_TASK, TASK_WRITE_POLICY);
 
   const delTask = useCallback(
     async (variables: DelTaskVariables): Promise<TaskWriteResult> => {

@@ -8,7 +8,7 @@ import { findTaskInCache, updateEventCache, updateTaskCache } from '../../utils/
 import { generateCuid } from '../../utils/helpers/generate-cuid';
 import { optimisticResponses } from '../../utils/optimistic';
 import { taskTrackProps } from './task-tracking';
-import { type TaskWriteData, answered, runTaskWrite } from './task-write';
+import { TASK_WRITE_POLICY, type TaskWriteData, answered, runTaskWrite } from './task-write';
 
 type DuplicateTaskData = TaskWriteData;
 type DuplicateTaskVariables = { id: ID; task: ID };
@@ -21,9 +21,10 @@ export interface TaskDuplicateState {
 export function useTaskDuplicate(): TaskDuplicateState {
   const client = useApolloClient();
   const { track } = useTracker();
-  const [mutate] = useMutation<DuplicateTaskData, DuplicateTaskVariables>(DUPLICATE_TASK, {
-    errorPolicy: 'all',
-  });
+  const [mutate] = useMutation<DuplicateTaskData, DuplicateTaskVariables>(
+    DUPLICATE_TASK,
+    TASK_WRITE_POLICY,
+  );
 
   const duplicateTask = useCallback(
     async (source: Pick<Task, 'id'>): Promise<TaskWriteResult> => {

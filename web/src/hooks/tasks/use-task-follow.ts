@@ -6,7 +6,13 @@ import type { ID, Task, TaskWriteResult } from '../../js/types';
 import { findTaskInCache, findUserInCache, updateTaskCache } from '../../utils/cache-utils';
 import { cookieUserId } from '../../utils/helpers/cookie-user-id';
 import { optimisticResponses } from '../../utils/optimistic';
-import { type TaskWriteData, answered, runTaskWrite, thinUser } from './task-write';
+import {
+  TASK_WRITE_POLICY,
+  type TaskWriteData,
+  answered,
+  runTaskWrite,
+  thinUser,
+} from './task-write';
 
 // Just what following needs, so the hook follows cache changes without scanning the cache.
 const TASK_FOLLOW = gql`
@@ -57,12 +63,11 @@ export function useTaskFollow({ taskId }: { taskId: ID }): TaskFollowState {
   const task = complete ? data : undefined;
   const isSubscribed = !!me && !!task?.followers?.some((user) => user?.id === me);
   const isAssignedUser = !!me && !!task?.users?.some((user) => user?.id === me);
-  const [follow, { loading: following }] = useMutation<FollowData>(FOLLOW_TASK, {
-    errorPolicy: 'all',
-  });
-  const [unfollow, { loading: unfollowing }] = useMutation<FollowData>(UNFOLLOW_TASK, {
-    errorPolicy: 'all',
-  });
+  const [follow, { loading: following }] = useMutation<FollowData>(FOLLOW_TASK, TASK_WRITE_POLICY);
+  const [unfollow, { loading: unfollowing }] = useMutation<FollowData>(
+    UNFOLLOW_TASK,
+    TASK_WRITE_POLICY,
+  );
 
   const send = useCallback(
     (subscribe: boolean) => {

@@ -32,6 +32,7 @@ import { optimisticResponses } from '../../utils/optimistic';
 import { useParams } from '../use-params';
 import { taskTrackProps } from './task-tracking';
 import {
+  TASK_WRITE_POLICY,
   type TaskWriteData,
   answered,
   cachedUsers,
@@ -46,7 +47,6 @@ type EdiTaskData = TaskWriteData;
 export function optimisticEdit(
   c: CacheOrClient,
   variables: EdiTaskVariables,
-  shown: Partial<Task> = {},
 ): EdiTaskData | undefined {
   const task = findTaskInCache(c, variables.id);
   if (!task) return undefined;
@@ -61,10 +61,9 @@ export function optimisticEdit(
     if (list || variables.sprint === null) merged.sprint = list;
     else delete merged.sprint;
   }
-  if (variables.project !== undefined) {
-    merged.project =
-      (variables.project && findProjectInCache(c, variables.project)) || task.project;
-  }
+  // `newproject` is the field the service moves a task on.
+  const space = variables.newproject ?? variables.project;
+  if (space !== undefined) merged.project = (space && findProjectInCache(c, space)) || task.project;
   if (variables.stateProject) {
     const state = knownState(c, variables.stateProject);
     const done = doneColumnFor(c, task, variables.stateProject);
@@ -77,7 +76,6 @@ export function optimisticEdit(
         : new Date().toISOString()
       : null;
   }
-  Object.assign(merged, shown);
   return optimisticResponses.ediTask(merged, task as unknown as Record<string, unknown>);
 }
 
@@ -114,16 +112,16 @@ export function useTaskUpdate(): TaskUpdateState {
   const { track } = useTracker();
   const navigate = useNavigate();
   const { category } = useParams();
-  const [mutate] = useMutation<EdiTaskData, EdiTaskVariables>(EDI_TASK, { errorPolicy: 'all' });
+  const [mutate] = useMutation<EdiTaskData, EdiTaskVariables>(EDI_TASK, TASK_WRITE_POLICY);
 
   const send = useCallback(
-    (variables: EdiTaskVariables, shown?: Partial<Task>): Promise<TaskWriteResult> => {
+    (variables: EdiTaskVariables): Promise<TaskWriteResult> => {
       const before = findTaskInCache(client, variables.id);
       return runTaskWrite(
         () =>
           mutate({
             variables,
-            optimisticResponse: optimisticEdit(client, variables, shown),
+            optimisticResponse: optimisticEdit(client, variables),
             update: (cache, result) => writeEditAnswer(cache, result, variables, before),
           }),
         'ediTask',
@@ -159,7 +157,7 @@ export function useTaskUpdate(): TaskUpdateState {
       const me = cookieUserId();
       const variables: EdiTaskVariables = { id: task.id, newproject: space.id };
       if (space.isPersonal && me) variables.users = [me];
-      const result = await send(variables, { project: { __typename: 'Project', id: space.id } });
+      const result = await send(variables);
       if (result.ok) {
         const path = `/${space.id}${category ? `/${category}` : ''}?t=${encodeURIComponent(task.id)}`;
         dispatchToast({

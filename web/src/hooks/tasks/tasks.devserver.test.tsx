@@ -352,6 +352,21 @@ describe('task write hooks against the devserver', () => {
     await waitFor(() =>
       expect(ben!.list().find((t) => t.id === id)?.stateProject?.id).toBe(states[1]!.id),
     );
+    expect(view.result.current.complete.isCompleted).toBe(false);
+
+    // A completed task goes back to the first column, with an information toast.
+    await act(async () => {
+      await view.result.current.complete.toggleCompleted();
+    });
+    await waitFor(() => expect(view.result.current.complete.isCompleted).toBe(true));
+    useCelebration.setState({ burst: undefined });
+    await act(async () => {
+      await view.result.current.complete.toggleCompleted();
+    });
+    expect(view.result.current.task?.stateProject?.id).toBe(states[0]!.id);
+    expect(useCelebration.getState().burst).toBeUndefined();
+    const moved = await screen.findByText('Task was successfully moved to To do');
+    expect(moved.closest('[data-testid="toast"]')?.getAttribute('data-variant')).toBe('info');
   }, 30_000);
 
   it('moves a task that had no state without a toast', async () => {

@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in, session, profile, space and team events.
+// The product-analytics vocabulary of the sign-in, session, profile, space, team and task events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -15,6 +15,9 @@ export const EventNames = {
   TEAM_CREATED: 'team_created',
   TEAM_UPDATED: 'team_updated',
   TEAM_LEFT: 'team_left',
+  TASK_CREATED: 'task_created',
+  TASK_UPDATED: 'task_updated',
+  TASK_DELETED: 'task_deleted',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in, session, profile, space and team events.
+// The product-analytics vocabulary of the sign-in, session, profile, space, team and board events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -15,6 +15,7 @@ export const EventNames = {
   TEAM_CREATED: 'team_created',
   TEAM_UPDATED: 'team_updated',
   TEAM_LEFT: 'team_left',
+  UI_COLUMN_VISIBILITY_TOGGLED: 'ui_column_visibility_toggled',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

@@ -83,17 +83,22 @@ export function useTaskStateDelete(): TaskStateDelete {
   const handleDeleteState = useCallback(
     (state: StateType) =>
       openDialog({
-        imageHeader: createElement(
-          'span',
-          {
-            'aria-hidden': true,
-            className:
-              'flex size-[54px] items-center justify-center rounded-lg border border-primaryBorder bg-secondary',
-          },
-          stateIcon(state.icon, 34),
-        ),
         title: state.value ?? '',
-        body: t('messages.sure-remove', { name: t('taskmanagement.state') }),
+        // The kit's confirmation shows no header image, so the icon leads the body.
+        body: createElement(
+          'div',
+          { className: 'flex flex-col items-start gap-3' },
+          createElement(
+            'span',
+            {
+              'aria-hidden': true,
+              className:
+                'flex size-[54px] items-center justify-center rounded-lg border border-primaryBorder bg-secondary',
+            },
+            stateIcon(state.icon, 34),
+          ),
+          createElement('p', null, t('messages.sure-remove', { name: t('taskmanagement.state') })),
+        ),
         primaryButton: {
           text: t('general.delete'),
           variant: 'cancel',

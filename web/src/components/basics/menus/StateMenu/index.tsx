@@ -16,6 +16,7 @@ import {
   useCollapsedColumnsStore,
 } from '../../../stores/use-collapsed-columns-store';
 import { IconsList } from '../../StateIcon/IconsList';
+import { stateIcon } from '../../StateIcon';
 
 export interface StateMenuProps {
   /** "context" opens on a right click; anything else is a drop-down on the trigger. */
@@ -106,7 +107,10 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
               {sections && (
                 <>
                   <ContextMenu.Sub>
-                    <ContextMenu.SubTrigger>{iconLabel}</ContextMenu.SubTrigger>
+                    <ContextMenu.SubTrigger>
+                      {stateIcon(state.icon, 14)}
+                      {iconLabel}
+                    </ContextMenu.SubTrigger>
                     <ContextMenu.SubContent className="min-w-0">
                       <IconsList state={state} group="section" menu="context" />
                     </ContextMenu.SubContent>
@@ -138,7 +142,10 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
             {sections && (
               <>
                 <DropdownMenu.Sub>
-                  <DropdownMenu.SubTrigger>{iconLabel}</DropdownMenu.SubTrigger>
+                  <DropdownMenu.SubTrigger>
+                    {stateIcon(state.icon, 14)}
+                    {iconLabel}
+                  </DropdownMenu.SubTrigger>
                   <DropdownMenu.SubContent className="min-w-0">
                     <IconsList state={state} group="section" menu="dropdown" />
                   </DropdownMenu.SubContent>

@@ -28,9 +28,15 @@ const STATE: StateType = {
 };
 const BOARD: Partial<FilterType> = { grid: true, group: 'section' };
 
-function setup(filters: Partial<FilterType> = BOARD, path = '/p1/tasks', menu?: string) {
+function setup(
+  filters: Partial<FilterType> = BOARD,
+  path = '/p1/tasks',
+  menu?: string,
+  refuse = false,
+) {
   const scripted = scriptedLink({
-    UpdateState: (variables) => ({ ...STATE, ...variables, id: variables.state }),
+    UpdateState: (variables) =>
+      refuse ? new Error('Wrong State') : { ...STATE, ...variables, id: variables.state },
   });
   const client = new ApolloClient({ link: scripted.link, cache: createCache() });
   renderWithProviders(
@@ -129,6 +135,13 @@ describe('the column menu', () => {
       const { updates } = setup();
       rename('  in review ');
       await waitFor(() => expect(updates()).toEqual([{ state: 's2', value: 'in review' }]));
+    });
+
+    it('puts the stored name back when the service refuses the new one', async () => {
+      const { updates } = setup(BOARD, '/p1/tasks', undefined, true);
+      const title = rename('in review');
+      await waitFor(() => expect(updates()).toHaveLength(1));
+      await waitFor(() => expect(title.textContent).toBe('review'));
     });
 
     it('puts the stored name back for a blank one and sends nothing', () => {

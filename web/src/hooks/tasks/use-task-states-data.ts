@@ -51,6 +51,7 @@ export function useTaskStatesData(_settings?: Partial<FilterType>, projectId?: I
     [projectStates],
   );
   const states = replaced && replaced.from === projectStates ? replaced.states : columns;
+  const reload = useCallback(() => refetch(), [refetch]);
 
   return {
     states,
@@ -58,7 +59,7 @@ export function useTaskStatesData(_settings?: Partial<FilterType>, projectId?: I
     projectStates,
     loading,
     error,
-    refetch: useCallback(() => refetch(), [refetch]),
+    refetch: reload,
     setStates,
   };
 }

@@ -120,10 +120,11 @@ export function makeTeam(name: string, author: User, url: string | null): Team {
   };
 }
 
+// Icons in the shape-and-colour code: an empty grey ring, a yellow half, a green check.
 const DEFAULT_STATES: Array<[string, number]> = [
-  ['To do', 0],
-  ['In progress', 1],
-  ['Done', 2],
+  ['To do', 100],
+  ['In progress', 113],
+  ['Done', 132],
 ];
 
 // Every space starts with the three board columns a new space shows.

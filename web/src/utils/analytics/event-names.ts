@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in, session, profile, space, team and task events.
+// The product-analytics vocabulary of the sign-in, session, profile, space, team, task and board events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -18,6 +18,7 @@ export const EventNames = {
   TASK_CREATED: 'task_created',
   TASK_UPDATED: 'task_updated',
   TASK_DELETED: 'task_deleted',
+  UI_COLUMN_VISIBILITY_TOGGLED: 'ui_column_visibility_toggled',
 } as const;
 
 export type EventName = (typeof EventNames)[keyof typeof EventNames];

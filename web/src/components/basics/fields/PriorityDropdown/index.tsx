@@ -1,0 +1,60 @@
+import { useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import type { Task, TaskPriority } from '../../../../js/types';
+import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { Icon, hvFlag } from '../../../../prismel/components/Icons';
+import { cn } from '../../../../prismel/utils/cn';
+import { PRIORITIES, priorityEntry } from './priorities';
+
+export interface PriorityDropdownProps {
+  task: Task;
+  updateTask: (partial: Partial<Task>) => void;
+}
+
+/** Picks a task's priority, or none. */
+export function PriorityDropdown({ task, updateTask }: PriorityDropdownProps) {
+  const { t } = useTranslation();
+  const [open, setOpen] = useState(false);
+  const current = priorityEntry(task.priority);
+  const none = t('taskmanagement.nopriority', 'No priority set');
+  const choose = (priority: TaskPriority | null) => updateTask({ priority });
+
+  return (
+    <DropdownMenu open={open} onOpenChange={setOpen}>
+      <DropdownMenu.Trigger>
+        <button
+          type="button"
+          className="flex h-8 min-w-0 items-center gap-2 rounded-small px-2 text-sm font-medium text-primaryText hover:bg-primary-hover"
+        >
+          <Icon icon={hvFlag} size="small" color={current?.colour ?? 'tertiaryText'} />
+          <span className="truncate">{current ? t(current.key, current.label) : none}</span>
+        </button>
+      </DropdownMenu.Trigger>
+      <DropdownMenu.Content>
+        {open && (
+          <>
+            {PRIORITIES.map((entry) => (
+              <DropdownMenu.Item
+                key={entry.value}
+                onSelect={() => choose(entry.value)}
+                className={cn(current?.value === entry.value && 'font-bold')}
+              >
+                <Icon icon={hvFlag} size="small" color={entry.colour} />
+                {t(entry.key, entry.label)}
+              </DropdownMenu.Item>
+            ))}
+            <DropdownMenu.Item
+              onSelect={() => choose(null)}
+              className={cn(!current && 'font-bold')}
+            >
+              <Icon icon={hvFlag} size="small" color="charcoal" />
+              {none}
+            </DropdownMenu.Item>
+          </>
+        )}
+      </DropdownMenu.Content>
+    </DropdownMenu>
+  );
+}
+
+export default PriorityDropdown;

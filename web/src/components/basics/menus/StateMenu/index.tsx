@@ -1,0 +1,166 @@
+import { useState } from 'react';
+import type { ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useEditText } from '../../../../hooks/general/use-edit-text';
+import { useTaskStateDelete } from '../../../../hooks/states/use-task-state-delete';
+import { useTaskStateUpdate } from '../../../../hooks/states/use-task-state-update';
+import { useParams } from '../../../../hooks/use-params';
+import type { FilterType, StateType } from '../../../../js/types';
+import { ContextMenu } from '../../../../prismel/components/ContextMenu';
+import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { Icon, hvEye, hvEyeOff, hvPen, hvTrash } from '../../../../prismel/components/Icons';
+import { EventNames } from '../../../../utils/analytics/event-names';
+import { useTracker } from '../../../../utils/analytics/use-tracker';
+import {
+  PERSONAL_BOARD,
+  useCollapsedColumnsStore,
+} from '../../../stores/use-collapsed-columns-store';
+import { IconsList } from '../../StateIcon/IconsList';
+import { stateIcon } from '../../StateIcon';
+
+export interface StateMenuProps {
+  /** "context" opens on a right click; anything else is a drop-down on the trigger. */
+  menu?: string;
+  state: StateType;
+  filters: Partial<FilterType>;
+  /** The element id of the column's title, edited in place by "Edit Name". */
+  tag: string;
+  children: ReactNode;
+}
+
+/** The menu of one board column: hide or show it, rename it, change its icon, delete it. */
+export function StateMenu({ menu, state, filters, tag, children }: StateMenuProps) {
+  const { t } = useTranslation();
+  const { project } = useParams();
+  const { track } = useTracker();
+  const { updateState } = useTaskStateUpdate();
+  const { handleDeleteState } = useTaskStateDelete();
+  const board = project ?? PERSONAL_BOARD;
+  const collapsed = useCollapsedColumnsStore((s) => s.collapsedByProject[board]?.has(state.id));
+  const toggleCollapsed = useCollapsedColumnsStore((s) => s.toggleCollapsed);
+  const [open, setOpen] = useState(false);
+
+  const { enableTextEditing } = useEditText({
+    id: tag,
+    onSave: (text) => {
+      const value = text.trim();
+      const element = document.getElementById(tag);
+      // A blank or refused name puts the stored one back on screen.
+      const restore = () => {
+        if (element) element.textContent = state.value ?? '';
+      };
+      if (!value) return restore();
+      if (value === state.value) return;
+      void updateState({ variables: { state: state.id, value } }).then(({ ok }) => {
+        if (!ok) restore();
+      });
+    },
+  });
+
+  const sections = (filters.group ?? 'section') === 'section';
+  const entries: { key: string; label: string; icon: ReactNode; run: () => void }[] = [];
+  if (filters.grid)
+    entries.push({
+      key: 'visibility',
+      label: collapsed
+        ? t('taskmanagement.showcolumn', 'Show Column')
+        : t('taskmanagement.hidecolumn', 'Hide Column'),
+      icon: <Icon icon={collapsed ? hvEye : hvEyeOff} size="small" color="secondaryText" />,
+      run: () => {
+        toggleCollapsed(board, state.id);
+        track(EventNames.UI_COLUMN_VISIBILITY_TOGGLED, {
+          columnId: state.id,
+          columnName: state.value,
+          action: collapsed ? 'show' : 'hide',
+          projectId: board,
+        });
+      },
+    });
+  if (sections)
+    entries.push({
+      key: 'rename',
+      label: t('taskmanagement.editname', 'Edit Name'),
+      icon: <Icon icon={hvPen} size="small" color="secondaryText" />,
+      run: enableTextEditing,
+    });
+  const iconLabel = `${t('general.edit')} Icon`;
+  const remove = {
+    key: 'delete',
+    label: t('general.delete'),
+    icon: <Icon icon={hvTrash} size="small" color="secondaryText" />,
+    run: () => handleDeleteState(state),
+  };
+
+  if (menu === 'context') {
+    return (
+      <ContextMenu onOpenChange={setOpen}>
+        <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
+        <ContextMenu.Content>
+          {open && (
+            <>
+              {entries.map((entry) => (
+                <ContextMenu.Item key={entry.key} onSelect={entry.run}>
+                  {entry.icon}
+                  {entry.label}
+                </ContextMenu.Item>
+              ))}
+              {sections && (
+                <>
+                  <ContextMenu.Sub>
+                    <ContextMenu.SubTrigger>
+                      {stateIcon(state.icon, 14)}
+                      {iconLabel}
+                    </ContextMenu.SubTrigger>
+                    <ContextMenu.SubContent className="min-w-0">
+                      <IconsList state={state} group="section" menu="context" />
+                    </ContextMenu.SubContent>
+                  </ContextMenu.Sub>
+                  <ContextMenu.Item onSelect={remove.run}>
+                    {remove.icon}
+                    {remove.label}
+                  </ContextMenu.Item>
+                </>
+              )}
+            </>
+          )}
+        </ContextMenu.Content>
+      </ContextMenu>
+    );
+  }
+  return (
+    <DropdownMenu open={open} onOpenChange={setOpen}>
+      <DropdownMenu.Trigger>{children}</DropdownMenu.Trigger>
+      <DropdownMenu.Content>
+        {open && (
+          <>
+            {entries.map((entry) => (
+              <DropdownMenu.Item key={entry.key} onSelect={entry.run}>
+                {entry.icon}
+                {entry.label}
+              </DropdownMenu.Item>
+            ))}
+            {sections && (
+              <>
+                <DropdownMenu.Sub>
+                  <DropdownMenu.SubTrigger>
+                    {stateIcon(state.icon, 14)}
+                    {iconLabel}
+                  </DropdownMenu.SubTrigger>
+                  <DropdownMenu.SubContent className="min-w-0">
+                    <IconsList state={state} group="section" menu="dropdown" />
+                  </DropdownMenu.SubContent>
+                </DropdownMenu.Sub>
+                <DropdownMenu.Item onSelect={remove.run}>
+                  {remove.icon}
+                  {remove.label}
+                </DropdownMenu.Item>
+              </>
+            )}
+          </>
+        )}
+      </DropdownMenu.Content>
+    </DropdownMenu>
+  );
+}
+
+export default StateMenu;

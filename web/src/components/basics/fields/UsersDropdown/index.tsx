@@ -26,6 +26,8 @@ export interface UsersDropdownProps {
   limit?: number;
   /** The host's own trigger, instead of the avatars. */
   children?: ReactElement;
+  /** Starts open, for showing the menu without a click. */
+  defaultOpen?: boolean;
 }
 
 // Named for the trigger, where the avatars stand for the members; hidden in a menu row,
@@ -35,8 +37,9 @@ function MemberAvatar({ user, named }: { user: User; named: boolean }) {
   return (
     <Avatar
       size="xsmall"
+      variant={named ? 'secondary' : 'default'}
       {...(named ? { role: 'img', 'aria-label': name } : { 'aria-hidden': true })}
-      className="rounded-full bg-primary"
+      className={cn('rounded-full', named ? 'bg-secondary' : 'bg-primary')}
     >
       {user.profileImg ? <Avatar.Image src={user.profileImg} alt="" /> : null}
       <Avatar.Fallback className="text-[10px]">{name.slice(0, 1).toUpperCase()}</Avatar.Fallback>
@@ -80,7 +83,11 @@ function AvatarsTrigger({
 // Hovering a row must not take the keyboard focus from the search field.
 const keepFocus = (event: SyntheticEvent) => event.preventDefault();
 
-function MembersMenu({ allUsers, users, update }: Omit<UsersDropdownProps, 'children' | 'limit'>) {
+function MembersMenu({
+  allUsers,
+  users,
+  update,
+}: Omit<UsersDropdownProps, 'children' | 'limit' | 'defaultOpen'>) {
   const { t } = useTranslation();
   const [search, setSearch] = useState('');
   const input = useRef<HTMLInputElement>(null);
@@ -92,7 +99,7 @@ function MembersMenu({ allUsers, users, update }: Omit<UsersDropdownProps, 'chil
     const content = input.current?.closest<HTMLElement>('[role="menu"]');
     if (!content) return;
     const redirect = (event: FocusEvent) => {
-      if (event.target === content) input.current?.focus();
+      if (event.target === content) input.current?.focus({ preventScroll: true });
     };
     content.addEventListener('focus', redirect);
     return () => content.removeEventListener('focus', redirect);
@@ -127,7 +134,7 @@ function MembersMenu({ allUsers, users, update }: Omit<UsersDropdownProps, 'chil
 
   return (
     <div className="flex flex-col">
-      <div className="sticky top-0 z-10 -mx-1.5 -mt-1.5 bg-primary p-1.5">
+      <div className="sticky top-0 z-10 -mx-1.5 -mt-1.5 mb-1 bg-primary p-1.5">
         <Input
           ref={input}
           type="search"
@@ -180,9 +187,10 @@ export function UsersDropdown({
   update,
   limit = 3,
   children,
+  defaultOpen,
 }: UsersDropdownProps) {
   return (
-    <DropdownMenu modal={false}>
+    <DropdownMenu modal={false} defaultOpen={defaultOpen}>
       <DropdownMenu.Trigger>
         {children ?? <AvatarsTrigger users={users} limit={limit} />}
       </DropdownMenu.Trigger>

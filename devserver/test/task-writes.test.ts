@@ -7,6 +7,7 @@ import {
   type Json,
   type Listener,
   listenTo,
+  until,
   messages,
   type Session,
   sharedSpace,
@@ -274,4 +275,118 @@ describe('parent tasks', () => {
       await heard.client.dispose();
     }
   });
+});
+
+describe('the task events each write sends to the other members', () => {
+  let server: DevServer;
+  let ada: Session, ben: Session;
+  let launch: string;
+  let heard: Listener;
+
+  before(async () => {
+    server = await start();
+    [ada, ben] = await Promise.all([signedIn(server, ADA), signedIn(server, BEN)]);
+    launch = (await sharedSpace(ada)).id;
+    heard = await listenTo(
+      ben,
+      `subscription SubTask($team: ID!) { subTask(team: $team) { id name deletedAt parentTask { id } followers { id } project { id } } }`,
+      { team: (await ok(ben, TEAM, {})).id },
+    );
+  });
+  after(async () => {
+    await heard?.client.dispose();
+    await server.close();
+  });
+
+  // A parent with one subtask in the shared space, made before listening to what follows.
+  async function family(): Promise<{ parent: string; sub: string }> {
+    const parent = (await ok(ada, SET_TASK, { name: 'parent', project: launch })).id;
+    const sub = (await ok(ada, SET_TASK, { name: 'sub', project: launch, parentTask: parent })).id;
+    return { parent, sub };
+  }
+
+  type Heard = Array<Record<string, unknown>>;
+  const cases: Array<[string, (ids: { parent: string; sub: string }) => Promise<Heard>]> = [
+    [
+      'SetTask announces the new task',
+      async () => {
+        const id = (await ok(ada, SET_TASK, { name: 'new', project: launch })).id;
+        return [{ id, name: 'new', deletedAt: null }];
+      },
+    ],
+    [
+      'EdiTask announces the edited task',
+      async ({ parent }) => {
+        await ok(ada, EDI_TASK, { id: parent, name: 'renamed' });
+        return [{ id: parent, name: 'renamed' }];
+      },
+    ],
+    [
+      'DuplicateTask announces the copy',
+      async ({ parent }) => {
+        const id = (await ok(ada, DUPLICATE, { task: parent })).id;
+        return [{ id, name: 'parent', deletedAt: null }];
+      },
+    ],
+    [
+      'DelTask with its subtasks announces both as deleted',
+      async ({ parent, sub }) => {
+        await ok(ada, DEL_TASK, { task: parent, delSubtasks: true });
+        return [
+          { id: parent, deletedAt: 'set' },
+          { id: sub, deletedAt: 'set' },
+        ];
+      },
+    ],
+    [
+      'DelTask keeping its subtasks announces the parent deleted and the subtask detached',
+      async ({ parent, sub }) => {
+        await ok(ada, DEL_TASK, { task: parent, delSubtasks: false });
+        return [
+          { id: parent, deletedAt: 'set' },
+          { id: sub, deletedAt: null, parentTask: null },
+        ];
+      },
+    ],
+    [
+      'FollowTask and UnfollowTask announce the followers',
+      async ({ parent }) => {
+        await ok(ada, FOLLOW, { task: parent });
+        await ok(ada, UNFOLLOW, { task: parent });
+        const adaId = (await ok(ada, `query GetUser { getUser { id } }`, {})).id;
+        return [
+          { id: parent, followers: [{ id: adaId }] },
+          { id: parent, followers: [] },
+        ];
+      },
+    ],
+    [
+      'moving a parent to a space Ben is not in tells him of it and of the subtask left behind',
+      async ({ parent, sub }) => {
+        await ok(ada, EDI_TASK, { id: parent, newproject: await personalSpace(ada) });
+        return [{ id: parent }, { id: sub, parentTask: null, project: { id: launch } }];
+      },
+    ],
+  ];
+  for (const [name, act] of cases) {
+    test(name, async () => {
+      const ids = await family();
+      await until(() => heard.events.some((e: { id: string }) => e.id === ids.sub));
+      const from = heard.events.length;
+      const expected = await act(ids);
+      await until(() => heard.events.length >= from + expected.length);
+      await new Promise((r) => setTimeout(r, 50));
+      const got = heard.events
+        .slice(from)
+        .map((event: Json, i: number) =>
+          Object.fromEntries(
+            Object.keys(expected[i] ?? event).map((key) => [
+              key,
+              key === 'deletedAt' && event[key] ? 'set' : event[key],
+            ]),
+          ),
+        );
+      assert.deepEqual(got, expected);
+    });
+  }
 });

@@ -24,6 +24,7 @@ import { publishTask } from '../publish.js';
 type Args = Record<string, unknown>;
 
 export const PAGE_SIZE = 20;
+export const PARENT_CYCLE = 'A task cannot be a subtask of itself or of its subtasks';
 export const COLUMN_PAGE_SIZE = 10;
 const MAX_PAGE = 200;
 
@@ -38,8 +39,26 @@ function idList(value: unknown): string[] {
     : [];
 }
 
+// Whether hanging `taskId` under `parentId` would make the task its own ancestor. A loop
+// already among the ancestors that does not pass through the task ends the walk.
+function makesCycle(store: Store, taskId: string, parentId: string): boolean {
+  const seen = new Set<string>();
+  for (let id: string | null | undefined = parentId; id; id = store.tasks.get(id)?.parentTaskId) {
+    if (id === taskId) return true;
+    if (seen.has(id)) return false;
+    seen.add(id);
+  }
+  return false;
+}
+
 // Every reference a task write names must lie inside the task's space.
-function checkRefs(store: Store, project: Project, args: Args, user: User): Partial<Task> {
+function checkRefs(
+  store: Store,
+  project: Project,
+  args: Args,
+  user: User,
+  taskId: string | undefined,
+): Partial<Task> {
   const out: Partial<Task> = {};
   if (args.stateProject != null) {
     const state = store.states.get(asText(args.stateProject));
@@ -64,6 +83,7 @@ function checkRefs(store: Store, project: Project, args: Args, user: User): Part
     else {
       const parent = taskFor(store, asText(args.parentTask), user);
       if (parent.projectId !== project.id) fail(WRONG_TASK);
+      if (taskId !== undefined && makesCycle(store, taskId, parent.id)) fail(PARENT_CYCLE);
       out.parentTaskId = parent.id;
     }
   }
@@ -152,7 +172,13 @@ export const taskResolvers: Resolvers = {
       const project = args.project
         ? projectFor(store, asText(args.project), viewer)
         : personalProject(store, viewer);
-      const fields = checkRefs(store, project, args, viewer);
+      const fields = checkRefs(
+        store,
+        project,
+        args,
+        viewer,
+        args.id != null ? asText(args.id) : undefined,
+      );
       if (args.id != null) {
         const id = asText(args.id);
         if (!CLIENT_ID.test(id)) fail('Invalid id');
@@ -195,7 +221,7 @@ export const taskResolvers: Resolvers = {
         target = projectFor(store, asText(args.newproject), viewer);
         if (target.teamId !== from.teamId) fail(WRONG_PROJECT);
       }
-      const fields = checkRefs(store, target, args, viewer);
+      const fields = checkRefs(store, target, args, viewer, task.id);
       if (target !== from) {
         // Columns, tags and assignees belong to a space; what the new space lacks is dropped.
         fields.stateId ??= statesOf(store, target.id)[0]?.id ?? null;
@@ -214,6 +240,17 @@ export const taskResolvers: Resolvers = {
         task,
         target === from ? [] : from.userIds.filter((id) => !target.userIds.includes(id)),
       );
+      // A parent lies in its subtasks' space, so the subtasks left behind become top-level
+      // tasks there; otherwise deleting the parent with its subtasks would reach into a space
+      // its new members may not belong to.
+      if (target !== from) {
+        for (const sub of store.tasks.values()) {
+          if (sub.parentTaskId !== task.id || sub.projectId === target.id) continue;
+          sub.parentTaskId = null;
+          sub.updatedAt = task.updatedAt;
+          if (!sub.deletedAt) publishTask(ctx, sub);
+        }
+      }
       return task;
     },
     duplicateTask(_p, args: Args, ctx) {

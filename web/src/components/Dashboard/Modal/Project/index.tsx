@@ -14,6 +14,8 @@ import { ButtonIcon } from '../../../../prismel/components/ButtonIcon';
 import { Dialog } from '../../../../prismel/components/Dialog';
 import { Icon, hvClose, hvPlus } from '../../../../prismel/components/Icons';
 import { FullInput } from '../../../basics/FullInput';
+import { UsersDropdown } from '../../../basics/fields/UsersDropdown';
+import { memberName } from '../../../basics/fields/UsersDropdown/members';
 import { isModal, useDashboardStore } from '../../../stores/use-dashboard-store';
 import { SpaceLogo } from '../components/SpaceLogo';
 import { applyTemplateChoice, initialMembers, newSpaceColor, spaceNameError } from './space-form';
@@ -21,10 +23,9 @@ import type { SpaceTemplate } from './space-form';
 import { applySpaceStates, getSpaceStates, spaceTemplates } from './space-templates';
 import type { SpaceState } from './space-templates';
 import { TemplatePicker } from './TemplatePicker';
-import { UsersDropdown, userName } from './UsersDropdown';
 
 function MemberChip({ user, onRemove }: { user: User; onRemove: () => void }) {
-  const name = userName(user);
+  const name = memberName(user);
   return (
     <li className="flex h-7 items-center gap-1.5 rounded-full border border-primaryBorder pr-1 pl-1 text-xs text-primaryText">
       <Avatar size="2xsmall" className="rounded-full">

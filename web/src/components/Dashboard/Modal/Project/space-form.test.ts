@@ -6,7 +6,6 @@ import {
   newSpaceColor,
   resetNewSpaceColor,
   spaceNameError,
-  toggleMember,
 } from './space-form';
 
 const ada: User = { id: 'u-ada', firstname: 'Ada' };
@@ -61,11 +60,5 @@ describe('space form rules', () => {
     expect(initialMembers({ users: [ben] }, ada)).toEqual([ben]);
     // Members not known yet: nothing to save with.
     expect(initialMembers({}, ada)).toBeUndefined();
-  });
-
-  it('toggles a member in and out, keeping the others in order', () => {
-    expect(toggleMember([ada], ben)).toEqual([ada, ben]);
-    expect(toggleMember([ada, ben], ada)).toEqual([ben]);
-    expect(toggleMember([], ada)).toEqual([ada]);
   });
 });

@@ -49,10 +49,3 @@ export function initialMembers(
   if (editing) return editing.users;
   return me ? [me] : undefined;
 }
-
-/** A member toggled in or out of the chosen list. */
-export function toggleMember(members: readonly User[], user: User): User[] {
-  return members.some((m) => m.id === user.id)
-    ? members.filter((m) => m.id !== user.id)
-    : [...members, user];
-}

@@ -161,17 +161,44 @@ export function addProject(
     ...fields,
   };
   store.projects.set(project.id, project);
-  DEFAULT_STATES.forEach(([value, icon], position) => {
+  // Columns are numbered from 1, as a reorder numbers them.
+  DEFAULT_STATES.forEach(([value, icon], index) => {
+    const position = index + 1;
     const state: StateProject = { id: newId(), projectId: project.id, value, icon, position };
     store.states.set(state.id, state);
   });
   return project;
 }
 
+/**
+ * The one order of every list kept by numbers, as the client keeps it: a position is a
+ * finite number other than 0; positioned items ascending, then the unpositioned ones (0 or
+ * none), equal ones by id so that every client sees the same order.
+ */
+export function byPosition<K extends string>(
+  key: K,
+): (
+  a: { id: string } & Partial<Record<K, unknown>>,
+  b: { id: string } & Partial<Record<K, unknown>>,
+) => number {
+  const of = (item: Partial<Record<K, unknown>>): number | undefined => {
+    const value = item[key];
+    return typeof value === 'number' && Number.isFinite(value) && value !== 0 ? value : undefined;
+  };
+  return (a, b) => {
+    const pa = of(a);
+    const pb = of(b);
+    if (pa !== undefined && pb !== undefined && pa !== pb) return pa - pb;
+    if (pa !== undefined && pb === undefined) return -1;
+    if (pa === undefined && pb !== undefined) return 1;
+    return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+  };
+}
+
 export function statesOf(store: Store, projectId: string): StateProject[] {
   return [...store.states.values()]
     .filter((s) => s.projectId === projectId)
-    .sort((a, b) => a.position - b.position);
+    .sort(byPosition('position'));
 }
 
 export function addTask(

@@ -16,7 +16,7 @@ import {
 import { fail, requireViewer } from '../context.js';
 import { dueBucket } from '../due.js';
 import type { Length, Project, Tag, Task, User } from '../model.js';
-import { addTask, now, statesOf, type Store } from '../store.js';
+import { addTask, byPosition, now, statesOf, type Store } from '../store.js';
 import type { Resolvers } from './types.js';
 import { unreadOf } from './chats.js';
 import { publishTask } from '../publish.js';
@@ -113,6 +113,17 @@ function matches(task: Task, args: Args, user: User, at: Date): boolean {
   return true;
 }
 
+// A board column lists its tasks by the position of its grouping, as the board shows them;
+// recent work comes newest first, any other list newest created first.
+function taskOrder(args: Args): (a: Task, b: Task) => number {
+  if (args.duedate === 'recently')
+    return (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode;
+  if (args.stateProject) return byPosition('positionSection');
+  if (Array.isArray(args.assignees)) return byPosition('positionAsignee');
+  if (typeof args.duedate === 'string' && args.duedate) return byPosition('positionDuedate');
+  return (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode;
+}
+
 export const taskResolvers: Resolvers = {
   Query: {
     getTasksNew(_p, args: Args, ctx) {
@@ -128,11 +139,7 @@ export const taskResolvers: Resolvers = {
       const at = new Date();
       const rows = [...store.tasks.values()]
         .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
-        .sort(
-          args.duedate === 'recently'
-            ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
-            : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode,
-        );
+        .sort(taskOrder(args));
       const fallback = args.stateProject ? COLUMN_PAGE_SIZE : PAGE_SIZE;
       const first = Math.min(
         typeof args.first === 'number' && args.first > 0 ? args.first : fallback,

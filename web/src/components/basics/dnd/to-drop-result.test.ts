@@ -32,7 +32,7 @@ function event(
       rect: rect(over.at ?? { top: 0, height: 40 }),
       disabled: false,
     },
-  } as unknown as Pick<DragEndEvent, 'active' | 'over'>;
+  };
 }
 
 const todo = ['a', 'b', 'c'];

@@ -170,29 +170,32 @@ export function addProject(
   return project;
 }
 
+function positionOf(item: object, key: string): number | undefined {
+  const value = (item as Record<string, unknown>)[key];
+  return typeof value === 'number' && Number.isFinite(value) && value !== 0 ? value : undefined;
+}
+
 /**
  * The one order of every list kept by numbers, as the client keeps it: a position is a
  * finite number other than 0; positioned items ascending, then the unpositioned ones (0 or
- * none), equal ones by id so that every client sees the same order.
+ * none). 0 for equal positions, so that callers choose the tie-break.
  */
-export function byPosition<K extends string>(
-  key: K,
-): (
-  a: { id: string } & Partial<Record<K, unknown>>,
-  b: { id: string } & Partial<Record<K, unknown>>,
-) => number {
-  const of = (item: Partial<Record<K, unknown>>): number | undefined => {
-    const value = item[key];
-    return typeof value === 'number' && Number.isFinite(value) && value !== 0 ? value : undefined;
-  };
-  return (a, b) => {
-    const pa = of(a);
-    const pb = of(b);
-    if (pa !== undefined && pb !== undefined && pa !== pb) return pa - pb;
-    if (pa !== undefined && pb === undefined) return -1;
-    if (pa === undefined && pb !== undefined) return 1;
-    return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
-  };
+export function comparePositions(a: object, b: object, key: string): number {
+  const pa = positionOf(a, key);
+  const pb = positionOf(b, key);
+  if (pa !== undefined && pb !== undefined) return pa - pb;
+  if (pa !== undefined) return -1;
+  if (pb !== undefined) return 1;
+  return 0;
+}
+
+export function byId(a: { id: string }, b: { id: string }): number {
+  return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+}
+
+/** By position, equal ones by id, so that every client sees the same order. */
+export function byPosition(key: string): (a: { id: string }, b: { id: string }) => number {
+  return (a, b) => comparePositions(a, b, key) || byId(a, b);
 }
 
 export function statesOf(store: Store, projectId: string): StateProject[] {

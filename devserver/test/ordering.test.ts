@@ -135,4 +135,48 @@ describe('the order of columns and of the tasks in them', () => {
     assert.deepEqual(await order({ duedate: 'next7days' }), reversed);
     assert.deepEqual(await order({ assignees: [benId] }), reversed);
   });
+
+  test('subtasks come by their own position, unpositioned ones last by creation', async () => {
+    const make = async (name: string, parentTask?: string) =>
+      (
+        await ada.gql(
+          `mutation SetTask($name: String!, $project: ID, $parentTask: ID) {
+            setTask(name: $name, project: $project, parentTask: $parentTask) { id }
+          }`,
+          { name, project: spaceId, parentTask },
+        )
+      ).data!.setTask.id as string;
+    const parent = await make('parent');
+    const subs: string[] = [];
+    for (const name of ['s0', 's1', 's2', 's3']) subs.push(await make(name, parent));
+    const place = async (task: string, position: number) =>
+      assert.deepEqual(
+        messages(
+          await ada.gql(
+            `mutation P($task: ID!, $position: Float!) { updateSubtaskPosition(task: $task, position: $position) }`,
+            { task, position },
+          ),
+        ),
+        [],
+      );
+    await place(subs[0]!, 0);
+    await place(subs[1]!, 0);
+    await place(subs[2]!, 900);
+    await place(subs[3]!, -5);
+    const r = await ada.gql(
+      `query T($id: ID!) { getTask(id: $id) { subtasks { id createdAt } } }`,
+      { id: parent },
+    );
+    const rows: Array<{ id: string; createdAt: string }> = r.data!.getTask.subtasks;
+    // Two made in one millisecond fall back to their ids.
+    const loose = rows
+      .filter((t) => t.id === subs[0] || t.id === subs[1])
+      .sort((a, b) => a.createdAt.localeCompare(b.createdAt) || (a.id < b.id ? -1 : 1))
+      .map((t) => t.id);
+    assert.deepEqual(loose.length, 2);
+    assert.deepEqual(
+      rows.map((t) => t.id),
+      [subs[3], subs[2], ...loose],
+    );
+  });
 });

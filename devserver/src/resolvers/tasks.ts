@@ -16,7 +16,15 @@ import {
 import { fail, requireViewer } from '../context.js';
 import { dueBucket } from '../due.js';
 import type { Length, Project, Tag, Task, User } from '../model.js';
-import { addTask, byPosition, now, statesOf, type Store } from '../store.js';
+import {
+  addTask,
+  byId,
+  byPosition,
+  comparePositions,
+  now,
+  statesOf,
+  type Store,
+} from '../store.js';
 import type { Resolvers } from './types.js';
 import { unreadOf } from './chats.js';
 import { publishTask } from '../publish.js';
@@ -122,6 +130,13 @@ function taskOrder(args: Args): (a: Task, b: Task) => number {
   if (Array.isArray(args.assignees)) return byPosition('positionAsignee');
   if (typeof args.duedate === 'string' && args.duedate) return byPosition('positionDuedate');
   return (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode;
+}
+
+// Subtasks as the client lists them: by their own position, equal ones by creation, then id.
+function subtaskOrder(a: Task, b: Task): number {
+  return (
+    comparePositions(a, b, 'userPosition') || a.createdAt.localeCompare(b.createdAt) || byId(a, b)
+  );
 }
 
 export const taskResolvers: Resolvers = {
@@ -313,7 +328,9 @@ export const taskResolvers: Resolvers = {
     parentTask: (t: Task, _a, ctx) =>
       t.parentTaskId ? (ctx.services.store.tasks.get(t.parentTaskId) ?? null) : null,
     subtasks: (t: Task, _a, ctx) =>
-      [...ctx.services.store.tasks.values()].filter((s) => s.parentTaskId === t.id && !s.deletedAt),
+      [...ctx.services.store.tasks.values()]
+        .filter((s) => s.parentTaskId === t.id && !s.deletedAt)
+        .sort(subtaskOrder),
     users: (t: Task, _a, ctx) =>
       t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
     followers: (t: Task, _a, ctx) =>

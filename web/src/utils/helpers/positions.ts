@@ -3,9 +3,9 @@ import type { DateValue, ID, Project } from '../../js/types';
 /*
  * One rule for every order kept by numbers (spaces, board cards, subtasks): a position is a
  * finite number other than 0. Zero, a missing value, null and not-a-number all mean
- * "unpositioned", and unpositioned items come after every positioned one. Older clients
- * wrote 0 for "no position yet", so 0 cannot be a place in the order; the calculators
- * therefore never hand back 0. Equal positions are broken by id, so that every client
+ * "unpositioned", and unpositioned items come after every positioned one. Records made
+ * without a place carry 0 (a personal space, an optimistic answer), so 0 cannot be a place
+ * in the order; the calculators therefore never hand back 0. Equal positions are broken by id, so that every client
  * shows the same order.
  */
 
@@ -211,7 +211,10 @@ export function planBoardPosition(
   return plan(reference, index, key, BOARD_STEP, movedId);
 }
 
-/** The board calculator's position alone (see `planBoardPosition`). */
+/**
+ * The board calculator's position alone. Where the gap is used up this is the card's place
+ * in a renumbered column, right only together with `planBoardPosition`'s neighbours.
+ */
 export function calculateBoardPosition(
   reference: readonly object[],
   index: number,
@@ -251,7 +254,10 @@ export function planNewPosition<T extends object>(
   return plan(rest, destinationIndex, positionKey, LIST_STEP, moved ? idOf(moved) : '');
 }
 
-/** The general calculator's position alone (see `planNewPosition`). */
+/**
+ * The general calculator's position alone. Where the gap is used up this is the item's place
+ * in a renumbered list, right only together with `planNewPosition`'s neighbours.
+ */
 export function calculateNewPosition<T extends object>(
   items: readonly T[],
   sourceIndex: number,

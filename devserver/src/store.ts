@@ -162,17 +162,47 @@ export function addProject(
     ...fields,
   };
   store.projects.set(project.id, project);
-  DEFAULT_STATES.forEach(([value, icon], position) => {
+  // Columns are numbered from 1, as a reorder numbers them.
+  DEFAULT_STATES.forEach(([value, icon], index) => {
+    const position = index + 1;
     const state: StateProject = { id: newId(), projectId: project.id, value, icon, position };
     store.states.set(state.id, state);
   });
   return project;
 }
 
+function positionOf(item: object, key: string): number | undefined {
+  const value = (item as Record<string, unknown>)[key];
+  return typeof value === 'number' && Number.isFinite(value) && value !== 0 ? value : undefined;
+}
+
+/**
+ * The one order of every list kept by numbers, as the client keeps it: a position is a
+ * finite number other than 0; positioned items ascending, then the unpositioned ones (0 or
+ * none). 0 for equal positions, so that callers choose the tie-break.
+ */
+export function comparePositions(a: object, b: object, key: string): number {
+  const pa = positionOf(a, key);
+  const pb = positionOf(b, key);
+  if (pa !== undefined && pb !== undefined) return pa - pb;
+  if (pa !== undefined) return -1;
+  if (pb !== undefined) return 1;
+  return 0;
+}
+
+export function byId(a: { id: string }, b: { id: string }): number {
+  return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+}
+
+/** By position, equal ones by id, so that every client sees the same order. */
+export function byPosition(key: string): (a: { id: string }, b: { id: string }) => number {
+  return (a, b) => comparePositions(a, b, key) || byId(a, b);
+}
+
 export function statesOf(store: Store, projectId: string): StateProject[] {
   return [...store.states.values()]
     .filter((s) => s.projectId === projectId)
-    .sort((a, b) => a.position - b.position);
+    .sort(byPosition('position'));
 }
 
 export function addTask(

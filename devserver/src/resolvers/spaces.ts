@@ -2,7 +2,7 @@ import { asText } from '../args.js';
 import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from '../access.js';
 import { fail, requireViewer } from '../context.js';
 import type { Project, StateProject, User } from '../model.js';
-import { addProject, makeUser, newId, now, statesOf, type Store } from '../store.js';
+import { addProject, byPosition, makeUser, newId, now, statesOf, type Store } from '../store.js';
 import type { Resolvers } from './types.js';
 import { unreadOf } from './chats.js';
 import { publishProject, publishTask } from '../publish.js';
@@ -60,7 +60,12 @@ export const spaceResolvers: Resolvers = {
       const team = currentTeam(store, viewer);
       return [...store.projects.values()]
         .filter((p) => p.teamId === team.id && canSeeProject(store, p, viewer.id))
-        .sort((a, b) => a.position - b.position);
+        .sort(
+          (a, b) =>
+            // Unpositioned spaces (0 included) follow the positioned ones, the personal first.
+            (a.position || b.position ? 0 : Number(b.isPersonal) - Number(a.isPersonal)) ||
+            byPosition('position')(a, b),
+        );
     },
     getProjectBasic(_p, args: Args, ctx) {
       return projectFor(ctx.services.store, String(args.id), requireViewer(ctx));
@@ -149,7 +154,10 @@ export const spaceResolvers: Resolvers = {
         projectId: project.id,
         value: asText(args.value ?? 'New state'),
         icon: 0,
-        position: typeof args.position === 'number' ? args.position : existing.length,
+        position:
+          typeof args.position === 'number'
+            ? args.position
+            : Math.max(0, ...existing.map((s) => s.position)) + 1,
       };
       store.states.set(state.id, state);
       return state;
@@ -166,9 +174,17 @@ export const spaceResolvers: Resolvers = {
       const ids = Array.isArray(args.ids) ? args.ids : [];
       const positions = Array.isArray(args.positions) ? args.positions : [];
       if (ids.length !== positions.length) fail('ids and positions differ in length');
+      // Columns are numbered with whole numbers; a missing entry would read as 0.
+      if (!positions.every((p) => Number.isInteger(p))) fail('Positions must be integers');
       // Check every state before moving any, so a foreign id changes nothing.
       const states = ids.map((id) => stateFor(ctx.services.store, String(id), viewer));
-      states.forEach((s, i) => (s.position = Number(positions[i])));
+      states.forEach((s, i) => (s.position = positions[i] as number));
+      // The other members' boards re-read the columns of the space.
+      const { store } = ctx.services;
+      for (const projectId of new Set(states.map((s) => s.projectId))) {
+        const project = store.projects.get(projectId);
+        if (project) publishProject(ctx, project);
+      }
       return true;
     },
     deleteState(_p, args: Args, ctx) {

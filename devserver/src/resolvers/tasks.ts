@@ -16,7 +16,15 @@ import {
 import { fail, requireViewer } from '../context.js';
 import { dueBucket } from '../due.js';
 import type { Length, Project, Tag, Task, User } from '../model.js';
-import { addTask, now, statesOf, type Store } from '../store.js';
+import {
+  addTask,
+  byId,
+  byPosition,
+  comparePositions,
+  now,
+  statesOf,
+  type Store,
+} from '../store.js';
 import type { Resolvers } from './types.js';
 import { unreadOf } from './chats.js';
 import { publishTask } from '../publish.js';
@@ -133,6 +141,24 @@ function matches(task: Task, args: Args, user: User, at: Date): boolean {
   return true;
 }
 
+// A board column lists its tasks by the position of its grouping, as the board shows them;
+// recent work comes newest first, any other list newest created first.
+function taskOrder(args: Args): (a: Task, b: Task) => number {
+  if (args.duedate === 'recently')
+    return (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode;
+  if (args.stateProject) return byPosition('positionSection');
+  if (Array.isArray(args.assignees)) return byPosition('positionAsignee');
+  if (typeof args.duedate === 'string' && args.duedate) return byPosition('positionDuedate');
+  return (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode;
+}
+
+// Subtasks as the client lists them: by their own position, equal ones by creation, then id.
+function subtaskOrder(a: Task, b: Task): number {
+  return (
+    comparePositions(a, b, 'userPosition') || a.createdAt.localeCompare(b.createdAt) || byId(a, b)
+  );
+}
+
 export const taskResolvers: Resolvers = {
   Query: {
     getTasksNew(_p, args: Args, ctx) {
@@ -148,11 +174,7 @@ export const taskResolvers: Resolvers = {
       const at = new Date();
       const rows = [...store.tasks.values()]
         .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
-        .sort(
-          args.duedate === 'recently'
-            ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
-            : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode,
-        );
+        .sort(taskOrder(args));
       const fallback = args.stateProject ? COLUMN_PAGE_SIZE : PAGE_SIZE;
       const first = Math.min(
         typeof args.first === 'number' && args.first > 0 ? args.first : fallback,
@@ -343,7 +365,9 @@ export const taskResolvers: Resolvers = {
     parentTask: (t: Task, _a, ctx) =>
       t.parentTaskId ? (ctx.services.store.tasks.get(t.parentTaskId) ?? null) : null,
     subtasks: (t: Task, _a, ctx) =>
-      [...ctx.services.store.tasks.values()].filter((s) => s.parentTaskId === t.id && !s.deletedAt),
+      [...ctx.services.store.tasks.values()]
+        .filter((s) => s.parentTaskId === t.id && !s.deletedAt)
+        .sort(subtaskOrder),
     users: (t: Task, _a, ctx) =>
       t.userIds.map((id) => ctx.services.store.users.get(id)).filter(Boolean),
     followers: (t: Task, _a, ctx) =>

@@ -13,9 +13,9 @@ const space = (id: string, extra: Partial<Project> = {}): Project => ({
 describe('my spaces', () => {
   it.each<[string, Project[], string[]]>([
     [
-      'by position, lowest first',
+      'by position, lowest first, 0 as unpositioned',
       [space('b', { position: 200 }), space('a', { position: -100 }), space('c', { position: 0 })],
-      ['a', 'c', 'b'],
+      ['a', 'b', 'c'],
     ],
     [
       'unpositioned after positioned, the personal one first of those',

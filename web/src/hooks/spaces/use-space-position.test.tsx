@@ -60,7 +60,8 @@ describe('moving a space', () => {
     expect(sent).toBe(true);
     expect(order()).toEqual(['b', 'a', 'mine', 'c']);
     await waitFor(() => expect(moves()).toHaveLength(1));
-    expect(moves()[0]!.variables).toEqual({ project: 'b', position: 0 });
+    // Not 0: that reads as unpositioned and would sort the space last.
+    expect(moves()[0]!.variables).toEqual({ project: 'b', position: -100 });
   });
 
   it('places an unpositioned space where it was dropped', async () => {
@@ -70,6 +71,21 @@ describe('moving a space', () => {
     });
     expect(order()).toEqual(['a', 'c', 'b', 'mine']);
     await waitFor(() => expect(moves()[0]?.variables).toEqual({ project: 'c', position: 150 }));
+  });
+
+  it('spaces the list again when two spaces share a position and one goes between', async () => {
+    const { result, moves, order } = setup({ UpdateSpacePosition: () => true });
+    const tied = [space('a', 100), space('b', 100), space('c', 300), space('mine', null, true)];
+    act(() => {
+      result.current.moveSpace(tied, 2, 1);
+    });
+    await waitFor(() => expect(moves()).toHaveLength(2));
+    expect(moves().map((m) => m.variables)).toEqual([
+      { project: 'c', position: -100 },
+      { project: 'a', position: -200 },
+    ]);
+    // The cache shows a and c at their new places, b unchanged at 200.
+    expect(order()).toEqual(['a', 'c', 'b', 'mine']);
   });
 
   it.each<[string, number, number]>([

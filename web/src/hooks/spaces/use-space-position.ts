@@ -2,7 +2,7 @@ import { useMutation } from '@apollo/client';
 import { useCallback } from 'react';
 import { GET_PROJECTS, UPDATE_SPACE_POSITION } from '../../js/queries';
 import type { ID, Project } from '../../js/types';
-import { calculateNewPosition } from '../../utils/helpers/positions';
+import { planNewPosition } from '../../utils/helpers/positions';
 
 interface PositionVariables {
   project: ID;
@@ -42,12 +42,17 @@ export function useSpacePosition(): SpacePositionState {
     (spaces: readonly Project[], from: number, to: number): boolean => {
       const space = spaces[from];
       if (!space || from === to || to < 0 || to >= spaces.length) return false;
-      const position = calculateNewPosition(spaces, from, to, 'position');
-      // The transport's policy reports a failure; the optimistic layer is rolled back.
-      mutate({
-        variables: { project: space.id, position },
-        optimisticResponse: { updateSpacePosition: true },
-      }).catch(() => undefined);
+      const { position, renumbered } = planNewPosition(spaces, from, to, 'position');
+      // The neighbours are rewritten only when the gap at the drop was used up.
+      const writes = [{ project: space.id, position }].concat(
+        renumbered.map((entry) => ({ project: entry.id, position: entry.position })),
+      );
+      for (const variables of writes) {
+        // The transport's policy reports a failure; the optimistic layer is rolled back.
+        mutate({ variables, optimisticResponse: { updateSpacePosition: true } }).catch(
+          () => undefined,
+        );
+      }
       return true;
     },
     [mutate],

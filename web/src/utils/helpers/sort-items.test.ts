@@ -112,6 +112,17 @@ describe('sortItems', () => {
       );
     });
 
+    it('puts unpositioned tasks, 0 included, after the positioned ones and equal ones by id', () => {
+      const cards: Record<string, ListItem> = {
+        zero: { __typename: 'Task', id: 'zero', positionSection: 0 },
+        late: { __typename: 'Task', id: 'late', positionSection: 5 },
+        none: { __typename: 'Task', id: 'none' },
+        tieB: { __typename: 'Task', id: 'tieB', positionSection: -2 },
+        tieA: { __typename: 'Task', id: 'tieA', positionSection: -2 },
+      };
+      expect(order(cards, { group: 'section' })).toEqual(['tieA', 'tieB', 'late', 'none', 'zero']);
+    });
+
     it.each([
       [
         'folders by name',

@@ -1,5 +1,6 @@
 import type { ListItem } from './list-item';
 import { listItemKind, timeOf } from './list-item';
+import { byPosition } from './positions';
 
 /** The settings the comparator reads. */
 export interface ItemOrder {
@@ -49,7 +50,8 @@ function byDefault(a: ListItem, b: ListItem, group: ItemOrder['group']): number 
   }
   const field = POSITION_FIELD[(group ?? 'section') as keyof typeof POSITION_FIELD];
   if (!field) return 0;
-  return number(a[field] ?? 0, b[field] ?? 0);
+  // The board's own order: unpositioned cards (0 or none) last, equal ones by id.
+  return byPosition(field)(a, b);
 }
 
 function natural(a: ListItem, b: ListItem, filters: ItemOrder): number {

@@ -156,7 +156,8 @@ describe('NavigationMaster', () => {
       await drag('p2', 10);
       await waitFor(() => expect(names()).toEqual(['p2', 'p1', 'me', 'loose']));
       const moves = sent.filter((s) => s.operation === 'UpdateSpacePosition');
-      expect(moves.map((s) => s.variables)).toEqual([{ project: 'p2', position: 0 }]);
+      // 100 - 100 would be 0, which reads as unpositioned: one step further.
+      expect(moves.map((s) => s.variables)).toEqual([{ project: 'p2', position: -100 }]);
     });
 
     it('puts an unpositioned space where it was dropped among the positioned ones', async () => {

@@ -17,7 +17,7 @@ export interface StateUpdateVariables {
 export interface StateWriteResult {
   ok: boolean;
   /** The service's answer, where the change answers one. */
-  state?: StateType;
+  state?: StateType | null;
   error?: string;
 }
 

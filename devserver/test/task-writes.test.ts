@@ -390,3 +390,55 @@ describe('the task events each write sends to the other members', () => {
     });
   }
 });
+
+describe('completion and copies', () => {
+  let server: DevServer;
+  let ada: Session;
+  before(async () => {
+    server = await start();
+    ada = await signedIn(server, ADA);
+  });
+  after(() => server.close());
+
+  const POSITIONED = `mutation SetTask($id: ID, $name: String!, $project: ID, $positionSection: Float) {
+    setTask(id: $id, name: $name, project: $project, positionSection: $positionSection) { ${TASK_FIELDS} }
+  }`;
+  const EDIT_STATE = `mutation EdiTask($id: ID!, $stateProject: ID) { ediTask(id: $id, stateProject: $stateProject) { id stateProject { id } completedAt } }`;
+  const ONE = `query GetTask($id: ID!) { getTask(id: $id) { id completedAt } }`;
+
+  test('the done column is the first with a done name, else the right-most, also after column changes', async () => {
+    const project = (await ok(ada, SET_PROJECT, { name: 'Completion' })).id;
+    const states = await ok(ada, STATES, { project });
+    const [first, , last] = states as { id: string }[];
+    // Columns: todo, "  Done " in the middle, and a right-most "Shipped".
+    await ok(ada, UPDATE_STATE, { state: states[1].id, value: '  Done ' });
+    await ok(ada, UPDATE_STATE, { state: last!.id, value: 'Shipped' });
+    const task = (await ok(ada, SET_TASK, { name: 'Ship it', project })).id;
+    const into = async (state: string) =>
+      (await ok(ada, EDIT_STATE, { id: task, stateProject: state })).completedAt;
+    assert.notEqual(await into(states[1].id), null, 'a column named Done finishes the task');
+    assert.equal(await into(last!.id), null, 'the right-most column is not done beside a Done');
+    // Renamed away, "Done" no longer finishes; the right-most column does, at once.
+    await ok(ada, UPDATE_STATE, { state: states[1].id, value: 'Review' });
+    assert.notEqual((await ok(ada, ONE, { id: task })).completedAt, null);
+    assert.equal(await into(first!.id), null);
+  });
+
+  test('a copy sorts right after its source, also at clock-sized positions', async () => {
+    const project = (await sharedSpace(ada)).id;
+    for (const positionSection of [Date.now(), 3.5, -2]) {
+      const source = await ok(ada, POSITIONED, { name: 'Source', project, positionSection });
+      const copy = await ok(ada, DUPLICATE, { task: source.id });
+      const read = (await ok(ada, TASKS, { project })).find(
+        (t: { id: string }) => t.id === copy.id,
+      );
+      assert.ok(
+        read.positionSection > positionSection,
+        `${read.positionSection} after ${positionSection}`,
+      );
+      assert.ok(
+        read.positionSection - positionSection < 0.01 * Math.max(1, Math.abs(positionSection)),
+      );
+    }
+  });
+});

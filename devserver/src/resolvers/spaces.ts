@@ -5,7 +5,8 @@ import type { Project, StateProject, User } from '../model.js';
 import { addProject, byPosition, makeUser, newId, now, statesOf, type Store } from '../store.js';
 import type { Resolvers } from './types.js';
 import { unreadOf } from './chats.js';
-import { publishProject, publishTask } from '../publish.js';
+import { publishProject } from '../publish.js';
+import { recomputeCompletion } from './tasks.js';
 
 type Args = Record<string, unknown>;
 
@@ -160,6 +161,7 @@ export const spaceResolvers: Resolvers = {
             : Math.max(0, ...existing.map((s) => s.position)) + 1,
       };
       store.states.set(state.id, state);
+      recomputeCompletion(ctx, project.id);
       return state;
     },
     updateState(_p, args: Args, ctx) {
@@ -167,6 +169,7 @@ export const spaceResolvers: Resolvers = {
       if (typeof args.value === 'string') state.value = args.value;
       if (typeof args.icon === 'number') state.icon = args.icon;
       if (typeof args.position === 'number') state.position = args.position;
+      recomputeCompletion(ctx, state.projectId);
       return state;
     },
     updateStates(_p, args: Args, ctx) {
@@ -184,6 +187,7 @@ export const spaceResolvers: Resolvers = {
       for (const projectId of new Set(states.map((s) => s.projectId))) {
         const project = store.projects.get(projectId);
         if (project) publishProject(ctx, project);
+        recomputeCompletion(ctx, projectId);
       }
       return true;
     },
@@ -199,7 +203,7 @@ export const spaceResolvers: Resolvers = {
         t.updatedAt = now();
       }
       store.states.delete(state.id);
-      for (const t of moved) publishTask(ctx, t);
+      recomputeCompletion(ctx, state.projectId, moved);
       return state;
     },
   },

@@ -13,9 +13,9 @@ import {
   WRONG_TAG,
   WRONG_TASK,
 } from '../access.js';
-import { fail, requireViewer } from '../context.js';
+import { fail, requireViewer, type Ctx } from '../context.js';
 import { dueBucket } from '../due.js';
-import type { Length, Project, Tag, Task, User } from '../model.js';
+import type { Length, Project, StateProject, Tag, Task, User } from '../model.js';
 import {
   addTask,
   byId,
@@ -111,11 +111,47 @@ function checkRefs(
 }
 
 // Completion follows the state: the last column of a space is its done column.
-function applyCompletion(store: Store, task: Task): void {
-  const states = statesOf(store, task.projectId);
-  const done = states[states.length - 1];
+// The names that mark a column as the finished one, as the client reads them.
+const DONE_NAMES = new Set(['completed', 'complete', 'done', 'finished', 'closed']);
+
+// A space's done column: the first (in column order) with a done name, else the right-most.
+export function doneStateOf(store: Store, projectId: string): StateProject | undefined {
+  const states = statesOf(store, projectId);
+  return (
+    states.find((s) => DONE_NAMES.has(s.value.trim().toLowerCase())) ?? states[states.length - 1]
+  );
+}
+
+export function applyCompletion(store: Store, task: Task): void {
+  const done = doneStateOf(store, task.projectId);
   if (done && task.stateId === done.id) task.completedAt ??= now();
   else task.completedAt = null;
+}
+
+// After a column change (added, renamed, moved, removed) the done column may be another one:
+// every task of the space gets its completion again, and those whose completion changed are
+// announced, beside the tasks the caller already changed.
+export function recomputeCompletion(ctx: Ctx, projectId: string, changed: Task[] = []): void {
+  const { store } = ctx.services;
+  const announce = new Set(changed);
+  for (const task of store.tasks.values()) {
+    if (task.projectId !== projectId || task.deletedAt) continue;
+    const before = task.completedAt;
+    applyCompletion(store, task);
+    if (task.completedAt !== before) {
+      task.updatedAt = now();
+      announce.add(task);
+    }
+  }
+  for (const task of announce) publishTask(ctx, task);
+}
+
+// Just after a position, also at clock-sized values where a fixed small step is lost; an
+// unpositioned (0) task's copy stays unpositioned.
+function justAfter(value: number): number {
+  if (!Number.isFinite(value) || value === 0) return 0;
+  const next = value + Math.max(0.00001, Math.abs(value) * Number.EPSILON * 4);
+  return next === 0 ? value / 2 : next;
 }
 
 function matches(task: Task, args: Args, user: User, at: Date): boolean {
@@ -293,9 +329,9 @@ export const taskResolvers: Resolvers = {
         createdAt: now(),
         updatedAt: now(),
         // Just after its source in every grouping.
-        positionSection: source.positionSection + 0.5,
-        positionDuedate: source.positionDuedate + 0.5,
-        positionAsignee: source.positionAsignee + 0.5,
+        positionSection: justAfter(source.positionSection),
+        positionDuedate: justAfter(source.positionDuedate),
+        positionAsignee: justAfter(source.positionAsignee),
       });
       publishTask(ctx, copy);
       return copy;

@@ -21,23 +21,12 @@ export const DEMO_TAGS: Tag[] = [
 ];
 
 export const DEMO_USERS: User[] = [
-  {
-    __typename: 'User',
-    id: 'u1',
-    firstname: 'Ada',
-    lastname: 'Lovelace',
-    email: 'ada@example.test',
-  },
-  { __typename: 'User', id: 'u2', firstname: 'Ben', lastname: 'Okafor', email: 'ben@example.test' },
-  {
-    __typename: 'User',
-    id: 'u3',
-    firstname: 'Chloé',
-    lastname: 'Durand',
-    email: 'chloe@example.test',
-  },
-  { __typename: 'User', id: 'u4', firstname: null, lastname: null, email: 'invited@example.test' },
-] as User[];
+  { id: 'u1', firstname: 'Ada', lastname: 'Lovelace', email: 'ada@example.test', isAuth: true },
+  { id: 'u2', firstname: 'Ben', lastname: 'Okafor', email: 'ben@example.test', isAuth: true },
+  { id: 'u3', firstname: 'Chloé', lastname: 'Durand', email: 'chloe@example.test', isAuth: true },
+  // Invited, not yet registered.
+  { id: 'u4', firstname: null, lastname: null, email: 'invited@example.test', isAuth: false },
+].map((user) => ({ __typename: 'User', profileImg: null, ...user })) as unknown as User[];
 
 export const DEMO_TASK: Task = {
   __typename: 'Task',

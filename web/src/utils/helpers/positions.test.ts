@@ -7,6 +7,7 @@ import {
   findLowestPosition,
   planBoardPosition,
   planNewPosition,
+  positionJustAfter,
   sortProjects,
   sortSubtasks,
 } from './positions';
@@ -291,4 +292,23 @@ describe('every calculator agrees with the comparators', () => {
       }
     },
   );
+});
+
+describe('positionJustAfter', () => {
+  it.each([
+    [100, 100.00001],
+    [-0.00001, -0.000005],
+    [0, 0],
+    [undefined, 0],
+    [Number.NaN, 0],
+  ])('after %s comes %s', (value, expected) => {
+    expect(positionJustAfter(value)).toBeCloseTo(expected, 10);
+  });
+
+  it('stays strictly after a clock-sized position, where a fixed nudge is lost', () => {
+    const clock = 1_798_000_000_000.123;
+    expect(clock + 0.00001).toBe(clock);
+    expect(positionJustAfter(clock)).toBeGreaterThan(clock);
+    expect(positionJustAfter(clock) - clock).toBeLessThan(0.01);
+  });
 });

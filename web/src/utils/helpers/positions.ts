@@ -90,6 +90,18 @@ export function sortSubtasks(
 }
 
 /** The largest position of the list under `key`; 0 when no item has one. */
+/**
+ * A position that sorts right after `value` and before anything placed a real step later:
+ * a fixed small nudge, grown with the value's size so that it still counts at `Date.now()`
+ * scale, where a nudge of 0.00001 is lost. An unpositioned value stays unpositioned.
+ */
+export function positionJustAfter(value: number | null | undefined): number {
+  if (typeof value !== 'number' || !Number.isFinite(value) || value === 0) return 0;
+  const next = value + Math.max(0.00001, Math.abs(value) * Number.EPSILON * 4);
+  // Just above zero from below would land on zero, which means unpositioned.
+  return next === 0 ? value / 2 : next;
+}
+
 export function findHighestPosition(tasks: readonly object[], key: string): number {
   let highest: number | undefined;
   for (const task of tasks) {

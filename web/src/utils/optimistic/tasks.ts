@@ -1,3 +1,4 @@
+import { positionJustAfter } from '../helpers/positions';
 import { tempId } from './temp-id';
 import { asObject, has, isoOrNull, nowIso, pick, thin, thinList } from './values';
 import type { Entry, Vars } from './values';
@@ -133,7 +134,7 @@ export function duplicateTask(v: Vars, task?: Vars | null): { duplicateTask: Ent
   const out = taskFields({}, source, id);
   // Just after its source in every grouping.
   for (const key of ['positionSection', 'positionDuedate', 'positionAsignee'] as const) {
-    out[key] = Number(out[key] ?? 0) + 0.00001;
+    out[key] = positionJustAfter(out[key] as number | undefined);
   }
   out.createdAt = pick('createdAt', nowIso(), source);
   out.lastMessage = pick('lastMessage', EPOCH, source);

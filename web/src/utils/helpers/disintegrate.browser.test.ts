@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ITEM_ATTR, ITEM_VIEW_ATTR } from '../constants/item-attributes';
 import { disintegrateItems, findItemElements } from './disintegrate';
 import { SAND } from './disintegrate-grains';
-import { takePicture } from './disintegrate-picture';
+import { copyWithStyles, drawsDirectly, mediaOf, takePicture } from './disintegrate-picture';
 import { crumble } from './sounds';
 
 vi.mock('./sounds', () => ({ crumble: vi.fn() }));
@@ -96,6 +96,15 @@ describe('disintegrateItems', () => {
     await settle();
   });
 
+  it('does not hold the deletion back when the page gets no frames', async () => {
+    vi.spyOn(window, 'requestAnimationFrame').mockImplementation(() => 0);
+    const element = card('a');
+    await disintegrateItems(['a']);
+    expect(overlays()).toHaveLength(0);
+    expect(element.style.visibility).toBe('');
+    expect(crumble).not.toHaveBeenCalled();
+  });
+
   it.each([
     ['the user prefers reduced motion', true, ['a']],
     ['no element shows the items', false, ['missing', '']],
@@ -161,5 +170,82 @@ describe('takePicture', () => {
     const taken = await takePicture(image, visibleOf(image));
     expect(taken!.kind).toBe('media');
     expect(colourAt(taken!.picture, 50, 25)).toEqual([255, 0, 0, 255]);
+  });
+});
+
+describe('the parts of a picture', () => {
+  const box = (element: HTMLElement, style: string) => {
+    element.style.cssText = style;
+    return element;
+  };
+
+  it.each([
+    ['an image covering 60 % of the card', ['width: 60px; height: 100px'], true],
+    ['an image covering 50 % of the card', ['width: 50px; height: 100px'], false],
+    ['two images', ['width: 90px; height: 100px', 'width: 10px; height: 100px'], false],
+  ])('%s stands for it: %s', (_, images, stands) => {
+    const element = box(
+      document.createElement('div'),
+      'display: flex; width: 100px; height: 100px',
+    );
+    for (const style of images) element.append(box(new Image(), `flex: none; ${style}`));
+    document.body.append(element);
+    expect(mediaOf(element)).toBe(stands ? element.firstElementChild : null);
+  });
+
+  it.each([
+    ['data:image/png;base64,AAAA', true],
+    ['blob:http://elsewhere.test/1', true],
+    ['/files/a.png', true],
+    ['https://cdn.elsewhere.test/a.png', false],
+  ])('%s is drawn without loading it again: %s', (source, direct) => {
+    expect(drawsDirectly(source)).toBe(direct);
+  });
+
+  it('writes computed styles on at most 1,200 nodes and drops what a picture cannot load', () => {
+    const element = document.createElement('div');
+    for (let i = 0; i < 1300; i++)
+      element.append(box(document.createElement('span'), 'color: red'));
+    element.insertAdjacentHTML(
+      'beforeend',
+      '<img src="https://elsewhere.test/a.png"><img src="data:image/gif;base64,R0lGODlhAQABAAAAACw="><video></video><iframe></iframe><canvas></canvas>',
+    );
+    document.body.append(element);
+    const copy = copyWithStyles(element);
+    const nodes = [copy as HTMLElement, ...copy.querySelectorAll<HTMLElement>('*')];
+    expect(nodes[1199]!.style.getPropertyValue('color')).toBe('rgb(255, 0, 0)');
+    expect(nodes[1199]!.style.getPropertyValue('font-size')).not.toBe('');
+    expect(nodes[1200]!.style.getPropertyValue('font-size')).toBe('');
+    expect(copy.querySelectorAll('video, iframe, canvas')).toHaveLength(0);
+    expect([...copy.querySelectorAll('img')].map((image) => image.src.slice(0, 5))).toEqual([
+      'data:',
+    ]);
+  });
+
+  it('paints at most 900 nodes of a panel', async () => {
+    const panel = card('p', { left: 0, top: 0, width: 800, height: 500 });
+    panel.textContent = '';
+    panel.style.display = 'flex';
+    panel.style.flexWrap = 'wrap';
+    for (let i = 0; i < 1000; i++)
+      panel.append(
+        box(document.createElement('i'), 'width: 20px; height: 20px; background: rgb(0, 255, 0)'),
+      );
+    const taken = await takePicture(panel, { left: 0, top: 0, width: 800, height: 500 });
+    expect(taken!.kind).toBe('shape');
+    const at = (index: number) => {
+      const x = (index % 40) * 20 + 10;
+      const y = Math.floor(index / 40) * 20 + 10;
+      return [...taken!.picture.data.subarray((y * 800 + x) * 4, (y * 800 + x) * 4 + 4)];
+    };
+    // The panel is the first node visited, so its first 899 children are painted.
+    expect([at(0), at(898)]).toEqual([
+      [0, 255, 0, 255],
+      [0, 255, 0, 255],
+    ]);
+    expect([at(899), at(999)]).toEqual([
+      [30, 120, 200, 255],
+      [30, 120, 200, 255],
+    ]);
   });
 });

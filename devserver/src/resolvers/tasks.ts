@@ -14,7 +14,7 @@ import {
   WRONG_TASK,
 } from '../access.js';
 import { fail, requireViewer } from '../context.js';
-import { dueBucket } from '../due.js';
+import { dueBucket, zoneOf } from '../due.js';
 import type { Length, Project, Tag, Task, User } from '../model.js';
 import { addTask, now, statesOf, type Store } from '../store.js';
 import type { Resolvers } from './types.js';
@@ -90,7 +90,7 @@ function applyCompletion(store: Store, task: Task): void {
   else task.completedAt = null;
 }
 
-function matches(task: Task, args: Args, user: User, at: Date): boolean {
+function matches(task: Task, args: Args, user: User, at: Date, zone?: string): boolean {
   if (task.deletedAt || task.isTemplate) return false;
   if (args.stateProject && task.stateId !== args.stateProject) return false;
   if (Array.isArray(args.assignees) && !sameSet(task.userIds, idList(args.assignees))) return false;
@@ -108,9 +108,27 @@ function matches(task: Task, args: Args, user: User, at: Date): boolean {
         task.userIds.includes(user.id) ||
         task.followerIds.includes(user.id)
       );
-    if (dueBucket(task.deadline, at) !== args.duedate) return false;
+    if (dueBucket(task.deadline, at, zone) !== args.duedate) return false;
   }
   return true;
+}
+
+type Order = (a: Task, b: Task) => number;
+
+const byId: Order = (a, b) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+
+// A column lists its tasks by its grouping's position, the home screen's recent work newest
+// change first, any other list newest first; ties go by id, so pages never overlap or skip.
+function orderOf(args: Args): Order {
+  const by = (field: 'positionSection' | 'positionDuedate' | 'positionAsignee'): Order => {
+    return (a, b) => a[field] - b[field] || byId(a, b);
+  };
+  if (args.duedate === 'recently')
+    return (a, b) => b.updatedAt.localeCompare(a.updatedAt) || byId(a, b);
+  if (args.stateProject) return by('positionSection');
+  if (typeof args.duedate === 'string' && args.duedate) return by('positionDuedate');
+  if (Array.isArray(args.assignees)) return by('positionAsignee');
+  return (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode || byId(a, b);
 }
 
 export const taskResolvers: Resolvers = {
@@ -126,13 +144,10 @@ export const taskResolvers: Resolvers = {
         );
       const ids = new Set(projects.map((p) => p.id));
       const at = new Date();
+      const zone = zoneOf(args.sort);
       const rows = [...store.tasks.values()]
-        .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
-        .sort(
-          args.duedate === 'recently'
-            ? (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode
-            : (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode,
-        );
+        .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at, zone))
+        .sort(orderOf(args));
       const fallback = args.stateProject ? COLUMN_PAGE_SIZE : PAGE_SIZE;
       const first = Math.min(
         typeof args.first === 'number' && args.first > 0 ? args.first : fallback,

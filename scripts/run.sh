@@ -32,7 +32,7 @@ trap 'exit 130' INT TERM
 
 # shellcheck source=SCRIPTDIR/devserver-launch.sh
 source "$root/scripts/devserver-launch.sh"
-devserver_start "$log" --https --host localhost --port 3000 --seed demo
+devserver_start "$log" --https --host localhost --port 3000 --seed "${DEVSERVER_SEED:-demo}"
 pid=$DEVSERVER_PID
 devserver_await_url "$log"
 url=$DEVSERVER_URL

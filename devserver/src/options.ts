@@ -3,10 +3,16 @@ import type { Options } from './server.js';
 
 export const DEFAULT_WEB_ROOT = fileURLToPath(new URL('../../web/dist/', import.meta.url));
 
-const USAGE = `Usage: devserver [--port N] [--host H] [--http|--https] [--test] [--seed demo|empty]
+const USAGE = `Usage: devserver [--port N] [--host H] [--http|--https] [--test] [--seed demo|large|empty]
                  [--token-ttl SECONDS] [--web DIR|--no-web] [--cert-only]
 Environment: DEVSERVER_PORT, DEVSERVER_HOST, DEVSERVER_HTTP=1, DEVSERVER_TEST=1,
              DEVSERVER_SEED, DEVSERVER_TOKEN_TTL, DEVSERVER_WEB_ROOT`;
+
+const SEEDS = ['demo', 'large', 'empty'] as const;
+
+function isSeed(value: unknown): value is Options['seed'] {
+  return (SEEDS as readonly unknown[]).includes(value);
+}
 
 export interface Cli {
   options: Options;
@@ -20,7 +26,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): Cli {
     port: Number(env.DEVSERVER_PORT ?? 3000),
     https: env.DEVSERVER_HTTP !== '1',
     testMode: env.DEVSERVER_TEST === '1',
-    seed: env.DEVSERVER_SEED === 'empty' ? 'empty' : 'demo',
+    seed: isSeed(env.DEVSERVER_SEED) ? env.DEVSERVER_SEED : 'demo',
     tokenTtlSeconds: Number(env.DEVSERVER_TOKEN_TTL ?? 900),
     webRoot: env.DEVSERVER_WEB_ROOT ?? DEFAULT_WEB_ROOT,
   };
@@ -53,7 +59,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): Cli {
         break;
       case '--seed': {
         const v = value();
-        if (v !== 'demo' && v !== 'empty') throw new Error(`--seed is demo or empty\n${USAGE}`);
+        if (!isSeed(v)) throw new Error(`--seed is demo, large or empty\n${USAGE}`);
         options.seed = v;
         break;
       }

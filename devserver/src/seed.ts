@@ -1,4 +1,4 @@
-import type { Privat, Tag } from './model.js';
+import type { Privat, Tag, User } from './model.js';
 import { hashPassword } from './passwords.js';
 import {
   addPersonalSpace,
@@ -17,7 +17,13 @@ export const DEMO_PASSWORD = 'halvenrod-demo';
 // The demo team: two members, each with a personal space, one shared space with
 // states, tags, a list and a dozen tasks; and a second team whose member must
 // never see any of it.
-export function seedDemo(store: Store): void {
+export interface DemoPeople {
+  ada: User;
+  ben: User;
+  teamId: string;
+}
+
+export function seedDemo(store: Store): DemoPeople {
   const ada = makeUser({
     email: 'ada@demo.halvenrod.test',
     firstname: 'Ada',
@@ -108,4 +114,66 @@ export function seedDemo(store: Store): void {
       completedAt: states[i % states.length]!.value === 'Done' ? now() : null,
     });
   });
+  return { ada, ben, teamId: demo.id };
+}
+
+export const LARGE_SPACE = 'Roadmap';
+export const LARGE_TASKS = 300;
+
+const VERBS = ['Draft', 'Review', 'Fix', 'Plan', 'Test', 'Ship', 'Measure', 'Document'];
+const THINGS = ['billing', 'search', 'onboarding', 'exports', 'settings', 'the editor', 'sync'];
+// Days from today for each deadline in turn: none, overdue, today, this week, later.
+const DUE_DAYS = [null, -3, 0, 2, 5, 12, 40, -20, 1, null];
+
+// The demo data and one more shared space with enough tasks for every column to page: spread
+// over the states, each due-date bucket, each assignee set (none, Ada, Ben, both) and two
+// lists, with some subtasks.
+export function seedLarge(store: Store): void {
+  const { ada, ben, teamId } = seedDemo(store);
+  const space = addProject(store, {
+    teamId,
+    name: LARGE_SPACE,
+    userIds: [ada.id, ben.id],
+    color: '#30A46C',
+    key: 'RDM',
+  });
+  const states = statesOf(store, space.id);
+  const list = (name: string, color: string): Tag => {
+    const t: Tag = {
+      id: newId(),
+      projectId: space.id,
+      name,
+      color,
+      isSprint: true,
+      deletedAt: null,
+    };
+    store.tags.set(t.id, t);
+    return t;
+  };
+  const lists = [list('Q1', '#5B8DEF'), list('Q2', '#E5484D')];
+  const assignees = [[], [ada.id], [ben.id], [ada.id, ben.id]];
+  const day = 24 * 60 * 60 * 1000;
+  const today = new Date();
+  today.setHours(12, 0, 0, 0);
+  let parent: string | null = null;
+  for (let i = 0; i < LARGE_TASKS; i++) {
+    const state = states[i % states.length]!;
+    const due = DUE_DAYS[i % DUE_DAYS.length];
+    const task = addTask(store, {
+      projectId: space.id,
+      authorId: i % 2 ? ben.id : ada.id,
+      name: `${VERBS[i % VERBS.length]} ${THINGS[i % THINGS.length]} #${i + 1}`,
+      stateId: state.id,
+      userIds: assignees[i % assignees.length]!,
+      sprintId: i % 7 < 3 ? lists[0]!.id : i % 7 < 5 ? lists[1]!.id : null,
+      priority: i % 4,
+      deadline:
+        due === null || due === undefined
+          ? null
+          : new Date(today.getTime() + due * day).toISOString(),
+      parentTaskId: i % 25 > 0 && i % 25 < 4 ? parent : null,
+      completedAt: state === states[states.length - 1] ? now() : null,
+    });
+    if (i % 25 === 0) parent = task.id;
+  }
 }

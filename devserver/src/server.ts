@@ -19,7 +19,7 @@ import { prepare } from './limits.js';
 import { mailLine } from './mail.js';
 import { buildServiceSchema } from './schema.js';
 import { oauthStart, type OAuthProvider } from './oauth.js';
-import { seedDemo } from './seed.js';
+import { seedDemo, seedLarge } from './seed.js';
 import { Sessions } from './sessions.js';
 import { attachWebsockets } from './sockets.js';
 import { serveStatic } from './static.js';
@@ -32,7 +32,7 @@ export interface Options {
   port: number;
   https: boolean;
   testMode: boolean;
-  seed: 'demo' | 'empty';
+  seed: 'demo' | 'large' | 'empty';
   // Access-token lifetime; short values are accepted only in test mode.
   tokenTtlSeconds: number;
   webRoot: string | null;
@@ -67,6 +67,7 @@ export async function startDevServer(options: Options): Promise<DevServer> {
     : Math.max(options.tokenTtlSeconds, MIN_TTL_OUTSIDE_TESTS);
   const store = emptyStore();
   if (options.seed === 'demo') seedDemo(store);
+  else if (options.seed === 'large') seedLarge(store);
   const sessions = new Sessions(tokenTtl * 1000, 30 * 24 * 3600 * 1000);
   const services: Services = {
     store,

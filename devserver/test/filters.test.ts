@@ -7,14 +7,18 @@ import { ADA, BEN, GET_TASKS, type Session, signedIn, start } from './helpers.js
 describe('due-date buckets', () => {
   // Local noon, so the table holds in every time zone.
   const at = new Date(2026, 11, 21, 12, 0, 0);
-  const local = (day: number, hour = 9) => new Date(2026, 11, day, hour).toISOString();
+  const local = (day: number, hour = 9, ms = 0) =>
+    new Date(2026, 11, day, hour, 0, 0, ms).toISOString();
   for (const [deadline, bucket] of [
     [null, 'unassigned'],
     [local(20, 23), 'overdue'],
     [local(21, 0), 'today'],
     [local(21, 23), 'today'],
     [local(22, 0), 'next7days'],
-    [local(28, 23), 'next7days'],
+    [local(27, 23), 'next7days'],
+    // The week ends at the midnight seven days ahead, as on the client.
+    [local(28, 0), 'next7days'],
+    [local(28, 0, 1), 'later'],
     [local(29, 0), 'later'],
   ] as const) {
     test(`${deadline ?? 'no deadline'} is ${bucket}`, () => {

@@ -64,7 +64,7 @@ describe('the devserver process', () => {
 
   for (const [args, error] of [
     [['--port', 'x'], /bad port/],
-    [['--seed', 'lots'], /--seed is demo or empty/],
+    [['--seed', 'lots'], /--seed is demo, large or empty/],
     [['--frobnicate'], /unknown option/],
   ] as const) {
     test(`refuses ${args.join(' ')}`, async () => {

@@ -14,7 +14,7 @@ import {
   WRONG_TASK,
 } from '../access.js';
 import { fail, requireViewer, type Ctx } from '../context.js';
-import { dueBucket } from '../due.js';
+import { dueBucket, zoneOf } from '../due.js';
 import type { Length, Project, StateProject, Tag, Task, User } from '../model.js';
 import {
   addTask,
@@ -154,7 +154,7 @@ function justAfter(value: number): number {
   return next === 0 ? value / 2 : next;
 }
 
-function matches(task: Task, args: Args, user: User, at: Date): boolean {
+function matches(task: Task, args: Args, user: User, at: Date, zone?: string): boolean {
   if (task.deletedAt || task.isTemplate) return false;
   if (args.stateProject && task.stateId !== args.stateProject) return false;
   if (Array.isArray(args.assignees) && !sameSet(task.userIds, idList(args.assignees))) return false;
@@ -172,7 +172,7 @@ function matches(task: Task, args: Args, user: User, at: Date): boolean {
         task.userIds.includes(user.id) ||
         task.followerIds.includes(user.id)
       );
-    if (dueBucket(task.deadline, at) !== args.duedate) return false;
+    if (dueBucket(task.deadline, at, zone) !== args.duedate) return false;
   }
   return true;
 }
@@ -181,11 +181,11 @@ function matches(task: Task, args: Args, user: User, at: Date): boolean {
 // recent work comes newest first, any other list newest created first.
 function taskOrder(args: Args): (a: Task, b: Task) => number {
   if (args.duedate === 'recently')
-    return (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode;
+    return (a, b) => b.updatedAt.localeCompare(a.updatedAt) || b.idCode - a.idCode || byId(a, b);
   if (args.stateProject) return byPosition('positionSection');
   if (Array.isArray(args.assignees)) return byPosition('positionAsignee');
   if (typeof args.duedate === 'string' && args.duedate) return byPosition('positionDuedate');
-  return (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode;
+  return (a, b) => b.createdAt.localeCompare(a.createdAt) || b.idCode - a.idCode || byId(a, b);
 }
 
 // Subtasks as the client lists them: by their own position, equal ones by creation, then id.
@@ -208,8 +208,9 @@ export const taskResolvers: Resolvers = {
         );
       const ids = new Set(projects.map((p) => p.id));
       const at = new Date();
+      const zone = zoneOf(args.sort);
       const rows = [...store.tasks.values()]
-        .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at))
+        .filter((t) => ids.has(t.projectId) && matches(t, args, viewer, at, zone))
         .sort(taskOrder(args));
       const fallback = args.stateProject ? COLUMN_PAGE_SIZE : PAGE_SIZE;
       const first = Math.min(

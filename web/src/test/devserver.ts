@@ -23,7 +23,12 @@ export interface LoopbackDevserver {
   stop: () => Promise<void>;
 }
 
-export function startDevserver(): Promise<LoopbackDevserver> {
+export interface DevserverStart {
+  /** The demo data (default), the demo data with a space large enough to page, or nothing. */
+  seed?: 'demo' | 'large' | 'empty';
+}
+
+export function startDevserver({ seed = 'demo' }: DevserverStart = {}): Promise<LoopbackDevserver> {
   return new Promise((resolve, reject) => {
     const child: ChildProcess = spawn(
       process.execPath,
@@ -38,6 +43,8 @@ export function startDevserver(): Promise<LoopbackDevserver> {
         '0',
         '--test',
         '--no-web',
+        '--seed',
+        seed,
       ],
       { cwd: devserverDir, stdio: ['ignore', 'pipe', 'inherit'] },
     );

@@ -1,34 +1,9 @@
 import type { DateValue, ID } from '../../js/types';
-import type { DueBucket } from '../helpers/board-vocabulary';
+import { dueDateBucket } from '../helpers/due-date-bucket';
 import type { VariantArgs } from './variants';
 
-/**
- * The due bucket of a deadline in local time, relative to `now`. The service files tasks the
- * same way, so a task moved in the board's due-date grouping lands in the column it asked for.
- */
-export function dueBucket(
-  deadline: DateValue | null | undefined,
-  now: Date = new Date(),
-): DueBucket {
-  if (deadline === null || deadline === undefined || deadline === '') return 'unassigned';
-  const due = deadline instanceof Date ? deadline : new Date(deadline);
-  const time = due.getTime();
-  if (Number.isNaN(time)) return 'unassigned';
-  const todayMidnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
-  if (time < todayMidnight.getTime()) return 'overdue';
-  if (
-    due.getFullYear() === now.getFullYear() &&
-    due.getMonth() === now.getMonth() &&
-    due.getDate() === now.getDate()
-  ) {
-    return 'today';
-  }
-  // Built from the calendar date, so a daylight-saving change in between moves no task.
-  const weekMidnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 7);
-  if (time > now.getTime() && time <= weekMidnight.getTime()) return 'next7days';
-  if (time > weekMidnight.getTime()) return 'later';
-  return 'unassigned';
-}
+/** The cache writers file deadlines by the board's own due-date rule. */
+export { dueDateBucket as dueBucket };
 
 /** A thin reference as a task may carry it: an object with an id, or the bare id. */
 type Thin = { id?: ID | null } | ID | null | undefined;
@@ -97,7 +72,7 @@ export function taskInVariant(task: TaskFacts, args: VariantArgs, now: Date = ne
     typeof duedate === 'string' &&
     duedate !== '' &&
     duedate !== 'recently' &&
-    dueBucket(task.deadline, now) !== duedate
+    dueDateBucket(task.deadline, now) !== duedate
   ) {
     return false;
   }

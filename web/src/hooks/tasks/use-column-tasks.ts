@@ -1,0 +1,213 @@
+import { useQuery } from '@apollo/client';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import {
+  PERSONAL_BOARD,
+  useCollapsedColumnsStore,
+} from '../../components/stores/use-collapsed-columns-store';
+import { useTaskBoardStore } from '../../components/stores/use-task-board-store';
+import { GET_TASKS } from '../../js/queries';
+import type { ID, Task } from '../../js/types';
+import {
+  type ColumnFilters,
+  TASKS_PAGE_SIZE,
+  type TaskColumn,
+  columnMembers,
+  narrowColumnTasks,
+} from '../../utils/helpers/column-tasks';
+import { dueZoneSort } from '../../utils/helpers/due-date-bucket';
+import { type TaskResolvers, resolveTaskRow, useTaskResolvers } from './use-task-resolvers';
+
+export { TASKS_PAGE_SIZE, type TaskColumn };
+
+export interface ColumnTasksOptions {
+  /** The column's id and grouping variable; none asks for the whole space. */
+  column?: TaskColumn;
+  /** The space; none in all spaces. */
+  projectId?: ID;
+  /** The route's list segment: a list id, or "unassigned". */
+  listId?: string;
+  filters?: ColumnFilters;
+  /** Sends nothing, as for a column not yet in view. */
+  skip?: boolean;
+  sort?: string;
+  sortDirection?: string;
+  resolvers?: TaskResolvers;
+}
+
+export interface ColumnTasks {
+  /** What the column shows: its members narrowed by the settings, in display order. */
+  tasks: Task[];
+  /** Every loaded row, resolved. */
+  rawTasks: Task[];
+  /**
+   * How many of the loaded rows belong in the column (state, list, due bucket), before the
+   * search and filter; it grows as pages load, and `hasMore` says whether more may follow.
+   */
+  nTasks: number;
+  /** The first page has not arrived yet. */
+  loading: boolean;
+  loadingMore: boolean;
+  hasMore: boolean;
+  loadMore: () => Promise<void>;
+  refetch: () => Promise<unknown>;
+}
+
+interface Paging {
+  key: string;
+  pages: number;
+  ended: boolean;
+}
+
+const NONE: Task[] = [];
+
+/**
+ * One column's tasks, ten a page: the query of its grouping variable, paging by `skip`, the
+ * client-side narrowing, and its rows published into the board store under its id.
+ */
+export function useColumnTasks({
+  column = {},
+  projectId,
+  listId,
+  filters,
+  skip = false,
+  sort,
+  sortDirection,
+  resolvers: given,
+}: ColumnTasksOptions = {}): ColumnTasks {
+  const { id: columnId, stateProject, duedate } = column;
+  const assigneeKey = column.assignees ? column.assignees.join(',') : undefined;
+  // A due-date column names the browser's zone, so the service files deadlines as drawn here.
+  const sent = sort ?? (duedate && duedate !== 'recently' ? dueZoneSort() : undefined);
+
+  const collapsed = useCollapsedColumnsStore((state) =>
+    filters?.grid === true && columnId !== undefined
+      ? state.isCollapsed(projectId ?? PERSONAL_BOARD, columnId)
+      : false,
+  );
+
+  const variables = useMemo(
+    () => ({
+      project: projectId,
+      first: TASKS_PAGE_SIZE,
+      skip: 0,
+      ...(stateProject !== undefined && { stateProject }),
+      ...(assigneeKey !== undefined && { assignees: assigneeKey ? assigneeKey.split(',') : [] }),
+      ...(duedate !== undefined && { duedate }),
+      ...(sent !== undefined && { sort: sent }),
+      ...(sortDirection !== undefined && { sortDirection }),
+    }),
+    [projectId, stateProject, assigneeKey, duedate, sent, sortDirection],
+  );
+  const key = JSON.stringify([projectId, stateProject, assigneeKey, duedate, sent, sortDirection]);
+
+  const query = useQuery<{ getTasksNew: Task[] | null }>(GET_TASKS, {
+    variables,
+    skip: skip || collapsed,
+    fetchPolicy: 'cache-and-network',
+    nextFetchPolicy: 'cache-first',
+  });
+  const { data, fetchMore, refetch } = query;
+  const rows = data?.getTasksNew ?? NONE;
+  const loading = query.loading && !data;
+
+  const resolvers = useTaskResolvers(given);
+  const rawTasks = useMemo(
+    () => rows.map((row) => resolveTaskRow(row, resolvers)),
+    [rows, resolvers],
+  );
+  const narrowing = useMemo(
+    () => ({ stateProject, listId, duedate }),
+    [stateProject, listId, duedate],
+  );
+  const members = useMemo(() => columnMembers(rawTasks, narrowing), [rawTasks, narrowing]);
+  const tasks = useMemo(
+    () => narrowColumnTasks(rawTasks, narrowing, filters),
+    [rawTasks, narrowing, filters],
+  );
+
+  // Paging starts over (one page, end not found) whenever the query's variables change.
+  const [paging, setPaging] = useState<Paging>({ key, pages: 1, ended: false });
+  const current = paging.key === key ? paging : { key, pages: 1, ended: false };
+  const hasMore = !current.ended && rows.length >= TASKS_PAGE_SIZE;
+  const [loadingMore, setLoadingMore] = useState(false);
+
+  // Read by loadMore when it runs, not when it was made; the flag lives outside rendering so
+  // that two calls in one tick send one request.
+  const latest = useRef({ key, pages: current.pages, hasMore, loading, fetchMore });
+  useLayoutEffect(() => {
+    latest.current = { key, pages: current.pages, hasMore, loading, fetchMore };
+  });
+  const inFlight = useRef(false);
+
+  const loadMore = useCallback(async () => {
+    const {
+      key: asked,
+      pages,
+      hasMore: more,
+      loading: busy,
+      fetchMore: fetchPage,
+    } = latest.current;
+    if (!more || busy || inFlight.current) return;
+    inFlight.current = true;
+    setLoadingMore(true);
+    try {
+      const result = await fetchPage({ variables: { skip: pages * TASKS_PAGE_SIZE } });
+      const got = result.data?.getTasksNew?.length ?? 0;
+      setPaging((prev) => {
+        // An answer for variables the column no longer shows counts for nothing.
+        if (latest.current.key !== asked) return prev;
+        const base = prev.key === asked ? prev : { key: asked, pages: 1, ended: false };
+        return {
+          key: asked,
+          pages: base.pages + (got > 0 ? 1 : 0),
+          ended: got < TASKS_PAGE_SIZE,
+        };
+      });
+    } catch {
+      // A failed page changes nothing; scrolling or the button asks again.
+    } finally {
+      inFlight.current = false;
+      setLoadingMore(false);
+    }
+  }, []);
+
+  // A column whose loaded rows are all narrowed away would show its empty state for good
+  // (nothing to scroll), so it asks for the next page itself, once per new row count, until
+  // it shows something or the end is found.
+  const autoPagedAt = useRef<string | undefined>(undefined);
+  useEffect(() => {
+    if (tasks.length > 0 || !hasMore || loading || loadingMore) return;
+    const mark = `${key}:${rows.length}`;
+    if (autoPagedAt.current === mark) return;
+    autoPagedAt.current = mark;
+    void loadMore();
+  }, [tasks.length, hasMore, loading, loadingMore, key, rows.length, loadMore]);
+
+  // Publishing: the map is changed in place so that cards do not re-render; readers read it
+  // when they act.
+  useEffect(() => {
+    if (columnId === undefined) return;
+    const board = useTaskBoardStore.getState();
+    board.columnTasks[columnId] = tasks;
+    board.updateColumnSubtaskCounts(columnId, rawTasks);
+  }, [columnId, tasks, rawTasks]);
+  useEffect(() => {
+    if (columnId === undefined) return;
+    return () => {
+      const board = useTaskBoardStore.getState();
+      delete board.columnTasks[columnId];
+      board.updateColumnSubtaskCounts(columnId, []);
+    };
+  }, [columnId]);
+
+  return {
+    tasks,
+    rawTasks,
+    nTasks: members.length,
+    loading,
+    loadingMore,
+    hasMore,
+    loadMore,
+    refetch,
+  };
+}

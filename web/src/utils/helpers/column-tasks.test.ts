@@ -73,10 +73,11 @@ describe('narrowColumnTasks', () => {
     ],
     ['(5) a search that nothing matches', {}, { ...base, search: 'zzz' }, []],
     [
-      '(6) an order sorts; equal positions keep the service order',
+      // Position 0 means unpositioned, which sorts last; equal positions go by id.
+      '(6) an order sorts by position, unpositioned last, equal ones by id',
       { stateProject: 'sTodo', listId: 'unassigned' },
       { ...base, order: 'default' },
-      ['Urgent Report', 'plain', 'due-today', 'overdue'],
+      ['due-today', 'overdue', 'plain', 'Urgent Report'],
     ],
     [
       '(6) no order keeps the service order',

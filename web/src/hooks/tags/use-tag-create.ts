@@ -20,8 +20,11 @@ export interface SetTagVariables {
 
 export interface TagCreate {
   setTag: (variables: SetTagVariables) => Promise<TagWriteResult>;
-  /** A list opens the list dialog; a tag asks for its name, then calls back with its id. */
-  handleNewTag: (isSprint: boolean, callback?: (id: ID) => void) => void;
+  /**
+   * A list opens the list dialog, which calls back with the list's id; a tag asks for its
+   * name, then calls back with its id and the tag as the service answered it.
+   */
+  handleNewTag: (isSprint: boolean, callback?: (id: ID, tag?: Tag) => void) => void;
 }
 
 /** Every new list starts in this colour; tags get one of the tag colours. */
@@ -59,7 +62,7 @@ export function useTagCreate({ projectId }: { projectId?: ID } = {}): TagCreate 
   );
 
   const handleNewTag = useCallback(
-    (isSprint: boolean, callback?: (id: ID) => void) => {
+    (isSprint: boolean, callback?: (id: ID, tag?: Tag) => void) => {
       if (!projectId) return;
       if (isSprint) {
         setModal('newList', { projectId, ...(callback ? { callback } : {}) });
@@ -78,7 +81,7 @@ export function useTagCreate({ projectId }: { projectId?: ID } = {}): TagCreate 
             void setTag({ name, project: projectId, isSprint: false, color: rcolorTags() }).then(
               (result) => {
                 // The optimistic answer carries a temporary id; only the service's counts.
-                if (result.ok && result.tag) callback?.(result.tag.id);
+                if (result.ok && result.tag) callback?.(result.tag.id, result.tag);
               },
             );
           },

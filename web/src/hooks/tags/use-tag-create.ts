@@ -71,10 +71,10 @@ export function useTagCreate({ projectId }: { projectId?: ID } = {}): TagCreate 
       openDialog({
         variant: 'creation',
         imageHeader: createElement(Icon, { icon: hvList, size: 'small' }),
-        title: `${t('taskmanagement.create')} ${t('taskmanagement.tag')}`,
-        description: t('taskmanagement.typename'),
+        title: `${t('taskmanagement.create', 'Create')} ${t('taskmanagement.tag', 'Tag')}`,
+        description: t('taskmanagement.typename', 'Type a name'),
         primaryButton: {
-          text: t('general.create'),
+          text: t('general.create', 'Create'),
           onClick: ({ primaryValue }) => {
             const name = primaryValue.trim();
             if (!name) return;
@@ -86,7 +86,7 @@ export function useTagCreate({ projectId }: { projectId?: ID } = {}): TagCreate 
             );
           },
         },
-        secondaryButton: { text: t('general.discard'), onClick: () => undefined },
+        secondaryButton: { text: t('general.discard', 'Discard'), onClick: () => undefined },
       });
     },
     [openDialog, projectId, setModal, setTag, t],

@@ -37,17 +37,17 @@ export const useTagDelete: (options?: { projectId?: ID }) => TagDelete = () => {
   );
   const handleDeleteTag = useCallback(
     (tag: Pick<Tag, 'id' | 'name' | 'isSprint'>) => {
-      const kind = tag.isSprint ? t('taskmanagement.list') : t('taskmanagement.tag');
+      const kind = tag.isSprint ? t('taskmanagement.list', 'List') : t('taskmanagement.tag', 'Tag');
       openDialog({
         imageHeader: createElement(Icon, { icon: hvList, size: 'small' }),
-        title: [t('general.delete'), kind, tag.name ?? ''].filter(Boolean).join(' '),
+        title: [t('general.delete', 'Delete'), kind, tag.name ?? ''].filter(Boolean).join(' '),
         primaryButton: {
-          text: t('general.delete'),
+          text: t('general.delete', 'Delete'),
           variant: 'cancel',
           // A refusal rolls the cache back; the transport's toast says why.
           onClick: () => void delTag(tag.id),
         },
-        secondaryButton: { text: t('general.discard'), onClick: () => undefined },
+        secondaryButton: { text: t('general.discard', 'Discard'), onClick: () => undefined },
       });
     },
     [delTag, openDialog, t],

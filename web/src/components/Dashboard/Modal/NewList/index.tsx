@@ -23,7 +23,7 @@ export default function NewList() {
   const [drafts, setDrafts] = useState<ListDraft[]>([]);
 
   const close = () => setModal();
-  const typeName = t('taskmanagement.typename');
+  const typeName = t('taskmanagement.typename', 'Type a name');
 
   const submit = async () => {
     if (!name.trim() || creating) return;
@@ -59,13 +59,13 @@ export default function NewList() {
             <Icon icon={hvList} size="small" />
           </span>
           <Dialog.Title className="w-auto">
-            {`${t('taskmanagement.create')} ${t('taskmanagement.list')}`}
+            {`${t('taskmanagement.create', 'Create')} ${t('taskmanagement.list', 'List')}`}
           </Dialog.Title>
           <TemplatePicker kind="list" onSelect={chooseTemplate} />
         </div>
 
         <label className="flex w-full flex-col gap-1.5 px-6 text-xs font-medium text-secondaryText">
-          {t('general.name')}
+          {t('general.name', 'Name')}
           <Input
             autoFocus
             fontSize="small"
@@ -81,10 +81,14 @@ export default function NewList() {
         </label>
 
         <div className="flex w-full flex-col gap-1.5 px-6">
-          <span className="text-xs font-medium text-secondaryText">{t('general.task_plural')}</span>
+          <span className="text-xs font-medium text-secondaryText">
+            {t('general.task_plural', 'Tasks')}
+          </span>
           <div className="flex max-h-[240px] flex-col gap-1 overflow-y-auto rounded-lg border border-primaryBorder p-2">
             {drafts.length === 0 ? (
-              <p className="px-1 py-2 text-xs text-tertiaryText">{t('templates.list_no_tasks')}</p>
+              <p className="px-1 py-2 text-xs text-tertiaryText">
+                {t('templates.list_no_tasks', 'No tasks added yet')}
+              </p>
             ) : (
               <ul className="m-0 flex flex-col gap-1 p-0">
                 {drafts.map((draft, index) => (
@@ -92,14 +96,14 @@ export default function NewList() {
                     <Icon icon={hvTask} size="small" color="tertiaryText" />
                     <Input
                       fontSize="small"
-                      aria-label={`${t('taskmanagement.task')} ${index + 1}`}
+                      aria-label={`${t('taskmanagement.task', 'Task')} ${index + 1}`}
                       placeholder={typeName}
                       value={draft.name}
                       onChange={(event) => rename(draft.id, event.target.value)}
                       classNameContainer="flex-1"
                     />
                     <ButtonIcon
-                      aria-label={`${t('general.remove')} ${index + 1}`}
+                      aria-label={`${t('general.remove', 'Remove')} ${index + 1}`}
                       variant="ghost"
                       size="xsmall"
                       shadow={false}
@@ -119,13 +123,13 @@ export default function NewList() {
             startAdornment={<Icon icon={hvPlus} size="small" />}
             onClick={() => setDrafts((rows) => [...rows, emptyDraft()])}
           >
-            {t('templates.add_task')}
+            {t('templates.add_task', 'Add task')}
           </Button>
         </div>
 
         <div className="flex w-full justify-end gap-2 px-6">
           <Button variant="secondary" size="small" version="squared" onClick={close}>
-            {t('general.cancel')}
+            {t('general.cancel', 'Cancel')}
           </Button>
           <Button
             variant="primary"
@@ -135,7 +139,7 @@ export default function NewList() {
             isLoading={creating}
             onClick={() => void submit()}
           >
-            {t('general.create')}
+            {t('general.create', 'Create')}
           </Button>
         </div>
       </Dialog.Content>

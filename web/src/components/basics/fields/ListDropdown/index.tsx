@@ -31,7 +31,7 @@ export function ListDropdown({ task, updateTask, variant }: ListDropdownProps) {
     variant === 'card' ? (
       <button
         type="button"
-        aria-label={t('taskmanagement.list')}
+        aria-label={t('taskmanagement.list', 'List')}
         className="flex items-center gap-1 text-[11px] text-secondaryText"
       >
         <Icon icon={hvList} size="xsmall" />
@@ -40,12 +40,12 @@ export function ListDropdown({ task, updateTask, variant }: ListDropdownProps) {
     ) : (
       <button
         type="button"
-        aria-label={t('taskmanagement.list')}
+        aria-label={t('taskmanagement.list', 'List')}
         className="flex h-7 items-center gap-1.5 rounded-small px-1.5 text-sm hover:bg-secondary"
       >
         <Icon icon={hvList} size="small" />
         <span className={cn('max-w-40 truncate', !name && 'text-tertiaryText')}>
-          {name || t('general.unassignedlist')}
+          {name || t('general.unassignedlist', 'Unassigned List')}
         </span>
       </button>
     );
@@ -66,7 +66,7 @@ export function ListDropdown({ task, updateTask, variant }: ListDropdownProps) {
               <span className="flex-1 truncate">{list.name}</span>
               <button
                 type="button"
-                aria-label={`${t('general.delete')} ${list.name ?? ''}`}
+                aria-label={`${t('general.delete', 'Delete')} ${list.name ?? ''}`}
                 className="flex opacity-0 group-hover:opacity-100 group-data-[highlighted]:opacity-100"
                 onClick={(event) => {
                   event.stopPropagation();
@@ -81,12 +81,12 @@ export function ListDropdown({ task, updateTask, variant }: ListDropdownProps) {
         {current ? (
           <DropdownMenu.Item onSelect={() => updateTask({ sprint: null })}>
             <Icon icon={hvListX} size="small" />
-            {t('taskmanagement.unassignlist')}
+            {t('taskmanagement.unassignlist', 'Unassign List')}
           </DropdownMenu.Item>
         ) : null}
         <DropdownMenu.Item onSelect={() => handleNewTag(true)}>
           <Icon icon={hvPlus} size="small" />
-          {t('taskmanagement.createnewlist')}
+          {t('taskmanagement.createnewlist', 'Create New List')}
         </DropdownMenu.Item>
       </DropdownMenu.Content>
     </DropdownMenu>

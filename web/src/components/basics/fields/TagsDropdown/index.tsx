@@ -57,7 +57,7 @@ export function TagsDropdown({ task, updateTask, variant = 'taskview' }: TagsDro
     trigger = (
       <button
         type="button"
-        aria-label={t('taskmanagement.tag')}
+        aria-label={t('taskmanagement.tag', 'Tag')}
         className="flex items-center gap-1"
       >
         {shown.map((tag) => (
@@ -71,13 +71,15 @@ export function TagsDropdown({ task, updateTask, variant = 'taskview' }: TagsDro
     trigger = (
       <button
         type="button"
-        aria-label={t('taskmanagement.tag')}
+        aria-label={t('taskmanagement.tag', 'Tag')}
         className="flex min-h-7 flex-wrap items-center gap-1 rounded-small px-1 text-left hover:bg-secondary"
       >
         {known.length ? (
           known.map((tag) => <TagChip key={tag.id} tag={tag} />)
         ) : (
-          <span className="text-sm text-tertiaryText">{t('taskmanagement.notags')}</span>
+          <span className="text-sm text-tertiaryText">
+            {t('taskmanagement.notags', 'No tags assigned')}
+          </span>
         )}
       </button>
     );
@@ -100,7 +102,7 @@ export function TagsDropdown({ task, updateTask, variant = 'taskview' }: TagsDro
             {onTask.has(tag.id) ? <Icon icon={hvCheck} size="small" /> : null}
             <button
               type="button"
-              aria-label={`${t('general.delete')} ${chipLabel(tag)}`}
+              aria-label={`${t('general.delete', 'Delete')} ${chipLabel(tag)}`}
               className="flex opacity-0 group-hover:opacity-100 group-data-[highlighted]:opacity-100"
               onClick={(event) => {
                 event.stopPropagation();
@@ -120,7 +122,7 @@ export function TagsDropdown({ task, updateTask, variant = 'taskview' }: TagsDro
           }
         >
           <Icon icon={hvPlus} size="small" />
-          {t('taskmanagement.createnewtag')}
+          {t('taskmanagement.createnewtag', 'Create New Tag')}
         </DropdownMenu.Item>
       </DropdownMenu.Content>
     </DropdownMenu>

@@ -79,11 +79,11 @@ export function ListMenu({ menu, project, list, tag, children }: ListMenuProps) 
   // Built only while open: the sidebar holds one menu per list.
   const entries: { action: ListMenuAction; label: string; icon?: ReactNode }[] = open
     ? [
-        { action: 'edit', label: t('general.edit') },
-        { action: 'template', label: t('templates.save_as') },
+        { action: 'edit', label: t('general.edit', 'Edit') },
+        { action: 'template', label: t('templates.save_as', 'Save as template') },
         {
           action: 'delete',
-          label: t('general.delete'),
+          label: t('general.delete', 'Delete'),
           icon: <Icon icon={hvTrash} size="small" color="tertiaryText" />,
         },
       ]

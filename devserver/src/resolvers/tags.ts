@@ -4,8 +4,27 @@ import type { Project, Tag } from '../model.js';
 import { newId, now, type Store } from '../store.js';
 import type { Resolvers } from './types.js';
 import { publishProject, publishTask } from '../publish.js';
+import type { Ctx } from '../context.js';
 
 type Args = Record<string, unknown>;
+
+export const TAG_NAME_MISSING = 'Enter a name';
+
+// The pickers refuse a blank name; a request that skips them gets the same answer.
+function tagName(value: unknown): string {
+  const name = typeof value === 'string' ? value.trim() : '';
+  if (!name) fail(TAG_NAME_MISSING);
+  return name;
+}
+
+// Tags have no event of their own: other members see a tag through the tasks that carry
+// it, so a renamed, recoloured, deleted or restored tag is announced through those tasks.
+function publishTasksOf(ctx: Ctx, tag: Tag): void {
+  for (const t of ctx.services.store.tasks.values()) {
+    if (t.deletedAt || t.projectId !== tag.projectId) continue;
+    if (t.sprintId === tag.id || t.tagIds.includes(tag.id)) publishTask(ctx, t);
+  }
+}
 
 const TRASH_DAYS = 30;
 
@@ -96,7 +115,7 @@ export const tagResolvers: Resolvers = {
       const tag: Tag = {
         id: newId(),
         projectId: project.id,
-        name: String(args.name),
+        name: tagName(args.name),
         color: (args.color as string) ?? null,
         isSprint: args.isSprint === true,
         deletedAt: null,
@@ -108,9 +127,12 @@ export const tagResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const { store } = ctx.services;
       const tag = tagFor(store, String(args.id), viewer);
-      if (typeof args.name === 'string') tag.name = args.name;
-      if (args.color !== undefined) tag.color = (args.color as string) ?? null;
-      if (typeof args.isSprint === 'boolean') tag.isSprint = args.isSprint;
+      const name = typeof args.name === 'string' ? tagName(args.name) : tag.name;
+      const color = args.color !== undefined ? ((args.color as string) ?? null) : tag.color;
+      const isSprint = typeof args.isSprint === 'boolean' ? args.isSprint : tag.isSprint;
+      const shown = name !== tag.name || color !== tag.color || isSprint !== tag.isSprint;
+      Object.assign(tag, { name, color, isSprint });
+      if (shown) publishTasksOf(ctx, tag);
       if (Array.isArray(args.tasks) && tag.isSprint) {
         const wanted = new Set(args.tasks.map(String));
         for (const id of wanted) {
@@ -132,6 +154,7 @@ export const tagResolvers: Resolvers = {
       const viewer = requireViewer(ctx);
       const tag = tagFor(ctx.services.store, String(args.id), viewer);
       tag.deletedAt = now();
+      publishTasksOf(ctx, tag);
       return tag;
     },
     restoreDeletedItem(_p, args: Args, ctx) {
@@ -142,6 +165,7 @@ export const tagResolvers: Resolvers = {
       entry.entity.deletedAt = null;
       if (entry.type === 'task') publishTask(ctx, store.tasks.get(entry.id)!);
       if (entry.type === 'space') publishProject(ctx, store.projects.get(entry.id)!);
+      if (entry.type === 'list') publishTasksOf(ctx, store.tags.get(entry.id)!);
       return {
         id: entry.id,
         type: entry.type,

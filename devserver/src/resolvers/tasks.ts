@@ -395,8 +395,11 @@ export const taskResolvers: Resolvers = {
     stateProject: (t: Task, _a, ctx) =>
       t.stateId ? (ctx.services.store.states.get(t.stateId) ?? null) : null,
     project: (t: Task, _a, ctx) => ctx.services.store.projects.get(t.projectId) ?? null,
-    sprint: (t: Task, _a, ctx) =>
-      t.sprintId ? (ctx.services.store.tags.get(t.sprintId) ?? null) : null,
+    // A deleted list is hidden like a deleted tag; restoring it brings it back on its tasks.
+    sprint: (t: Task, _a, ctx) => {
+      const list = t.sprintId ? ctx.services.store.tags.get(t.sprintId) : undefined;
+      return list && !list.deletedAt ? list : null;
+    },
     tags: (t: Task, _a, ctx) =>
       t.tagIds.map((id) => ctx.services.store.tags.get(id)).filter((g) => g && !g.deletedAt),
     parentTask: (t: Task, _a, ctx) =>

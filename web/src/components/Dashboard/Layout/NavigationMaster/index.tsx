@@ -14,7 +14,7 @@ import { useSpaceData, type SpaceEntry } from '../../../../hooks/spaces/use-spac
 import { useSpacePosition } from '../../../../hooks/spaces/use-space-position';
 import { useTagData } from '../../../../hooks/tags/use-tag-data';
 import { useParams } from '../../../../hooks/use-params';
-import type { Project } from '../../../../js/types';
+import type { Project, Tag } from '../../../../js/types';
 import {
   Icon,
   hvEllipsis,
@@ -25,6 +25,7 @@ import {
 import { Skeleton } from '../../../../prismel/components/Skeleton';
 import { cn } from '../../../../prismel/utils/cn';
 import { SpaceBadge } from '../../../basics/SpaceBadge';
+import { ListMenu } from '../../../basics/menus/ListMenu';
 import { SpaceMenu } from '../../../basics/menus/SpaceMenu';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 
@@ -51,6 +52,60 @@ function SkeletonRows({ count }: { count: number }) {
   );
 }
 
+interface ListRowProps {
+  space: Project;
+  list: Tag;
+  selected: boolean;
+}
+
+/**
+ * One list of the open space: opens its tasks, carries the list menu as a context menu and
+ * a drop-down, and holds the name the menu renames in place. A row that is not a native
+ * button, because a button's content cannot be edited in every engine.
+ */
+function ListRow({ space, list, selected }: ListRowProps) {
+  const navigate = useNavigate();
+  const tag = `text-navigation-${list.id}`;
+  const go = () => void navigate(`/${space.id}/tasks/${list.id}`);
+  return (
+    <ListMenu menu="context" project={space.id} list={list} tag={tag}>
+      <div
+        data-testid={`list-row-${list.id}`}
+        className={cn(ROW, 'group pr-1 pl-8', selected && SELECTED)}
+      >
+        <div
+          role="button"
+          tabIndex={0}
+          aria-current={selected ? 'page' : undefined}
+          className="flex min-w-0 flex-1 cursor-pointer items-center gap-2 outline-none"
+          onClick={go}
+          onKeyDown={(event) => {
+            // Keys typed into the name while it is renamed are not presses of the row.
+            if (event.target !== event.currentTarget) return;
+            if (event.key !== 'Enter' && event.key !== ' ') return;
+            event.preventDefault();
+            go();
+          }}
+        >
+          <Icon icon={hvList} size="small" />
+          <span id={tag} className="truncate">
+            {list.name}
+          </span>
+        </div>
+        <ListMenu project={space.id} list={list} tag={tag}>
+          <button
+            type="button"
+            aria-label="List menu"
+            className="flex shrink-0 items-center opacity-0 group-hover:opacity-100 focus-visible:opacity-100"
+          >
+            <Icon icon={hvEllipsis} size="small" />
+          </button>
+        </ListMenu>
+      </div>
+    </ListMenu>
+  );
+}
+
 /** The lists of the open space in the tasks section. */
 function SpaceLists({ space }: { space: Project }) {
   const { t } = useTranslation();
@@ -58,29 +113,20 @@ function SpaceLists({ space }: { space: Project }) {
   const { id } = useParams();
   const { lists, loading } = useTagData({ projectId: space.id });
   if (loading && !lists.length) return <SkeletonRows count={2} />;
-  const row = (key: string, label: string, selected: boolean, to: string) => (
-    <button
-      key={key}
-      type="button"
-      className={cn(ROW, 'pl-8', selected && SELECTED)}
-      aria-current={selected ? 'page' : undefined}
-      onClick={() => void navigate(to)}
-    >
-      <Icon icon={hvList} size="small" />
-      <span className="truncate">{label}</span>
-    </button>
-  );
   return (
     <div role="group" aria-label={space.name ?? ''} className="flex flex-col">
-      {lists.map((list) =>
-        row(list.id, list.name ?? '', id === list.id, `/${space.id}/tasks/${list.id}`),
-      )}
-      {row(
-        'unassigned',
-        t('general.listunassigned', 'List Unassigned'),
-        id === 'unassigned',
-        `/${space.id}/tasks/unassigned`,
-      )}
+      {lists.map((list) => (
+        <ListRow key={list.id} space={space} list={list} selected={id === list.id} />
+      ))}
+      <button
+        type="button"
+        className={cn(ROW, 'pl-8', id === 'unassigned' && SELECTED)}
+        aria-current={id === 'unassigned' ? 'page' : undefined}
+        onClick={() => void navigate(`/${space.id}/tasks/unassigned`)}
+      >
+        <Icon icon={hvList} size="small" />
+        <span className="truncate">{t('general.listunassigned', 'List Unassigned')}</span>
+      </button>
     </div>
   );
 }

@@ -4,6 +4,9 @@ export interface SaveAsTemplateArgs {
   type: 'space' | 'list' | 'task';
   name: string;
   spaceId?: string;
+  /** For a list: the list and its space. */
+  listId?: string;
+  project?: string;
 }
 
 export function saveAsTemplate(args: SaveAsTemplateArgs): Promise<never> {

@@ -1,0 +1,96 @@
+import { useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useTagCreate } from '../../../../hooks/tags/use-tag-create';
+import { useTagData } from '../../../../hooks/tags/use-tag-data';
+import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
+import { useParams } from '../../../../hooks/use-params';
+import type { Task } from '../../../../js/types';
+import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { Icon, hvClose, hvList, hvListX, hvPlus } from '../../../../prismel/components/Icons';
+import { cn } from '../../../../prismel/utils/cn';
+
+export interface ListDropdownProps {
+  task: Task;
+  updateTask: (partial: Partial<Task>) => void;
+  variant?: 'card';
+}
+
+/** The list of a task: its name as the trigger, the space's other lists in the menu. */
+export function ListDropdown({ task, updateTask, variant }: ListDropdownProps) {
+  const { t } = useTranslation();
+  const { project } = useParams();
+  const projectId = task.project?.id ?? project;
+  const { lists } = useTagData({ projectId });
+  const { handleNewTag } = useTagCreate({ projectId });
+  const { handleDeleteTag } = useTagDelete({ projectId });
+  const [open, setOpen] = useState(false);
+  const current = task.sprint?.id ? task.sprint : null;
+  const name = current ? (lists.find((list) => list.id === current.id)?.name ?? current.name) : '';
+
+  const trigger =
+    variant === 'card' ? (
+      <button
+        type="button"
+        aria-label={t('taskmanagement.list', 'List')}
+        className="flex items-center gap-1 text-[11px] text-secondaryText"
+      >
+        <Icon icon={hvList} size="xsmall" />
+        {name ? <span className="max-w-[40px] truncate">{name}</span> : null}
+      </button>
+    ) : (
+      <button
+        type="button"
+        aria-label={t('taskmanagement.list', 'List')}
+        className="flex h-7 items-center gap-1.5 rounded-small px-1.5 text-sm hover:bg-secondary"
+      >
+        <Icon icon={hvList} size="small" />
+        <span className={cn('max-w-40 truncate', !name && 'text-tertiaryText')}>
+          {name || t('general.unassignedlist', 'Unassigned List')}
+        </span>
+      </button>
+    );
+
+  return (
+    <DropdownMenu open={open} onOpenChange={setOpen}>
+      <DropdownMenu.Trigger>{trigger}</DropdownMenu.Trigger>
+      <DropdownMenu.Content position="bottom" className="max-h-[300px] w-60">
+        {lists
+          .filter((list) => list.id !== current?.id)
+          .map((list) => (
+            <DropdownMenu.Item
+              key={list.id}
+              className="group"
+              onSelect={() => updateTask({ sprint: list })}
+            >
+              <Icon icon={hvList} size="small" />
+              <span className="flex-1 truncate">{list.name}</span>
+              <button
+                type="button"
+                aria-label={`${t('general.delete', 'Delete')} ${list.name ?? ''}`}
+                className="flex opacity-0 group-hover:opacity-100 group-data-[highlighted]:opacity-100"
+                onClick={(event) => {
+                  event.stopPropagation();
+                  setOpen(false);
+                  handleDeleteTag(list);
+                }}
+              >
+                <Icon icon={hvClose} size="xsmall" color="tertiaryText" />
+              </button>
+            </DropdownMenu.Item>
+          ))}
+        {current ? (
+          <DropdownMenu.Item onSelect={() => updateTask({ sprint: null })}>
+            <Icon icon={hvListX} size="small" />
+            {t('taskmanagement.unassignlist', 'Unassign List')}
+          </DropdownMenu.Item>
+        ) : null}
+        <DropdownMenu.Item onSelect={() => handleNewTag(true)}>
+          <Icon icon={hvPlus} size="small" />
+          {t('taskmanagement.createnewlist', 'Create New List')}
+        </DropdownMenu.Item>
+      </DropdownMenu.Content>
+    </DropdownMenu>
+  );
+}
+
+export default ListDropdown;

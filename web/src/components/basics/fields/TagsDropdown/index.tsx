@@ -1,0 +1,132 @@
+import { useEffect, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useTagCreate } from '../../../../hooks/tags/use-tag-create';
+import { useTagData } from '../../../../hooks/tags/use-tag-data';
+import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
+import { useParams } from '../../../../hooks/use-params';
+import type { Tag, Task } from '../../../../js/types';
+import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { Icon, hvCheck, hvClose, hvPlus } from '../../../../prismel/components/Icons';
+import { cn } from '../../../../prismel/utils/cn';
+import { getTagColor } from '../../../../utils/constants/colors';
+import { type TaskTag, cardChips, chipLabel, toggleTag, withSpaceTags } from './tag-chips';
+
+export interface TagsDropdownProps {
+  task: Task;
+  updateTask: (partial: Partial<Task>) => void;
+  variant?: 'taskview' | 'card';
+}
+
+export function TagChip({ tag, small = false }: { tag: TaskTag; small?: boolean }) {
+  return (
+    <span
+      className={cn(
+        'inline-flex max-w-32 items-center truncate rounded-full font-medium',
+        small ? 'h-5 px-1.5 text-[11px]' : 'h-6 px-2 text-xs',
+      )}
+      style={{ backgroundColor: tag.color ?? undefined, color: getTagColor(tag.color) }}
+    >
+      {chipLabel(tag)}
+    </span>
+  );
+}
+
+/** The tags of a task: chips as the trigger, the space's tags to toggle in the menu. */
+export function TagsDropdown({ task, updateTask, variant = 'taskview' }: TagsDropdownProps) {
+  const { t } = useTranslation();
+  const { project } = useParams();
+  const projectId = task.project?.id ?? project;
+  const { spaceTags } = useTagData({ projectId });
+  const { handleNewTag } = useTagCreate({ projectId });
+  const { handleDeleteTag } = useTagDelete({ projectId });
+  const [open, setOpen] = useState(false);
+  // A tag created from the menu is added to the tags the task has when its id arrives.
+  const latest = useRef(task.tags ?? []);
+  useEffect(() => {
+    latest.current = task.tags ?? [];
+  });
+
+  const own = withSpaceTags((task.tags ?? []) as TaskTag[], spaceTags);
+  const onTask = new Set(own.map((tag) => tag.id));
+  const toggle = (tag: Tag) => updateTask({ tags: toggleTag(own, tag) });
+
+  let trigger;
+  if (variant === 'card') {
+    if (!own.length) return null;
+    const { shown, more } = cardChips(own);
+    trigger = (
+      <button
+        type="button"
+        aria-label={t('taskmanagement.tag', 'Tag')}
+        className="flex items-center gap-1"
+      >
+        {shown.map((tag) => (
+          <TagChip key={tag.id} tag={tag} small />
+        ))}
+        {more ? <span className="text-[11px] font-medium text-secondaryText">+{more}</span> : null}
+      </button>
+    );
+  } else {
+    const known = own.filter((tag) => spaceTags.some((entry) => entry.id === tag.id));
+    trigger = (
+      <button
+        type="button"
+        aria-label={t('taskmanagement.tag', 'Tag')}
+        className="flex min-h-7 flex-wrap items-center gap-1 rounded-small px-1 text-left hover:bg-secondary"
+      >
+        {known.length ? (
+          known.map((tag) => <TagChip key={tag.id} tag={tag} />)
+        ) : (
+          <span className="text-sm text-tertiaryText">
+            {t('taskmanagement.notags', 'No tags assigned')}
+          </span>
+        )}
+      </button>
+    );
+  }
+
+  return (
+    <DropdownMenu open={open} onOpenChange={setOpen}>
+      <DropdownMenu.Trigger>{trigger}</DropdownMenu.Trigger>
+      <DropdownMenu.Content position="bottom" className="max-h-[300px] w-60">
+        {spaceTags.map((tag) => (
+          <DropdownMenu.Item
+            key={tag.id}
+            aria-checked={onTask.has(tag.id)}
+            role="menuitemcheckbox"
+            className={cn('group', onTask.has(tag.id) && 'bg-secondary')}
+            onSelect={() => toggle(tag)}
+          >
+            <TagChip tag={tag} />
+            <span className="flex-1" />
+            {onTask.has(tag.id) ? <Icon icon={hvCheck} size="small" /> : null}
+            <button
+              type="button"
+              aria-label={`${t('general.delete', 'Delete')} ${chipLabel(tag)}`}
+              className="flex opacity-0 group-hover:opacity-100 group-data-[highlighted]:opacity-100"
+              onClick={(event) => {
+                event.stopPropagation();
+                setOpen(false);
+                handleDeleteTag(tag);
+              }}
+            >
+              <Icon icon={hvClose} size="xsmall" color="tertiaryText" />
+            </button>
+          </DropdownMenu.Item>
+        ))}
+        <DropdownMenu.Item
+          onSelect={() =>
+            handleNewTag(false, (_id, tag) => {
+              if (tag) updateTask({ tags: [...latest.current, tag] });
+            })
+          }
+        >
+          <Icon icon={hvPlus} size="small" />
+          {t('taskmanagement.createnewtag', 'Create New Tag')}
+        </DropdownMenu.Item>
+      </DropdownMenu.Content>
+    </DropdownMenu>
+  );
+}
+
+export default TagsDropdown;

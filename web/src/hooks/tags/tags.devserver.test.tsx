@@ -17,6 +17,8 @@ import { useSpaceData } from '../spaces/use-space-data';
 import { useTagCreate } from './use-tag-create';
 import { useTagData } from './use-tag-data';
 import { useTagDelete } from './use-tag-delete';
+import { emptyDraft } from './list-drafts';
+import { useNewList } from './use-new-list';
 import { useTagUpdate } from './use-tag-update';
 
 let server: LoopbackDevserver;
@@ -41,6 +43,7 @@ function useTags() {
     create: useTagCreate({ projectId }),
     update: useTagUpdate({ projectId }),
     remove: useTagDelete({ projectId }),
+    newList: useNewList({ projectId }),
   };
 }
 
@@ -164,5 +167,49 @@ describe('tag hooks against the devserver', () => {
     expect(result.current.data.spaceTags.some((entry) => entry.id === tag.id)).toBe(false);
     expect((await act(() => pending)).ok).toBe(false);
     expect(result.current.data.spaceTags.some((entry) => entry.id === tag.id)).toBe(true);
+  });
+
+  it('creates a list with its named drafts in it, in their order, and skips blank rows', async () => {
+    const { result } = await mount();
+    const drafts = [
+      { ...emptyDraft(), name: ' One ' },
+      { ...emptyDraft(), name: '  ' },
+      { ...emptyDraft(), name: 'Two', sourceStateName: ' done ' },
+    ];
+    const created = await act(() => result.current.newList.create('Sprint 7', drafts));
+    expect(created.ok).toBe(true);
+    expect(result.current.data.lists.find((list) => list.id === created.listId)?.name).toBe(
+      'Sprint 7',
+    );
+    const response = await fetch(server.origin, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', cookie: await sessionCookie(server) },
+      body: JSON.stringify({
+        query: `query ($project: ID) { getTasksNew(project: $project, first: 200) {
+          id name positionSection sprint { id } stateProject { value } } }`,
+        variables: { project: result.current.projectId },
+      }),
+    });
+    const tasks = (
+      (await response.json()) as {
+        data: {
+          getTasksNew: {
+            id: string;
+            name: string;
+            positionSection: number;
+            sprint: { id: string } | null;
+            stateProject: { value: string };
+          }[];
+        };
+      }
+    ).data.getTasksNew.filter((task) => task.sprint?.id === created.listId);
+    const byId = new Map(tasks.map((task) => [task.id, task]));
+    // Each task carries its draft's id; a blank row made none.
+    expect([...byId.keys()].sort()).toEqual([drafts[0]!.id, drafts[2]!.id].sort());
+    expect(byId.get(drafts[0]!.id)?.name).toBe('One');
+    expect(byId.get(drafts[2]!.id)?.stateProject.value).toBe('Done');
+    expect(byId.get(drafts[0]!.id)!.positionSection).toBeLessThan(
+      byId.get(drafts[2]!.id)!.positionSection,
+    );
   });
 });

@@ -1,4 +1,4 @@
-import { useQuery } from '@apollo/client';
+import { useApolloClient, useQuery } from '@apollo/client';
 import { useCallback, useRef, useState } from 'react';
 import { GET_STATES_PROJECT } from '../../js/queries/states';
 import type { ID, StateType } from '../../js/types';
@@ -26,14 +26,12 @@ export interface NewList {
   creating: boolean;
 }
 
-const NO_STATES: StateType[] = [];
+type StatesData = { getStatesProject: StateType[] | null };
 
 export function useNewList({ projectId }: { projectId?: ID }): NewList {
-  const { data } = useQuery<{ getStatesProject: StateType[] | null }>(GET_STATES_PROJECT, {
-    variables: { project: projectId },
-    skip: !projectId,
-  });
-  const states = data?.getStatesProject ?? NO_STATES;
+  const client = useApolloClient();
+  // Read while the dialog is open, so that the states are at hand when it creates.
+  useQuery<StatesData>(GET_STATES_PROJECT, { variables: { project: projectId }, skip: !projectId });
   const { setTag } = useTagCreate({ projectId });
   const tasks = useTaskCreate();
   const [creating, setCreating] = useState(false);
@@ -63,6 +61,11 @@ export function useNewList({ projectId }: { projectId?: ID }): NewList {
           kept.listId = list.tag.id;
         }
         const listId = kept.listId;
+        // Without the states the service puts each task in the space's first column.
+        const states = await client
+          .query<StatesData>({ query: GET_STATES_PROJECT, variables: { project: projectId } })
+          .then(({ data }) => data?.getStatesProject ?? [])
+          .catch((): StateType[] => []);
         const pending = drafts.filter((d) => d.name.trim() && !kept.created.has(d.id));
         kept.positions = draftPositions(
           pending.map((d) => d.id),
@@ -92,7 +95,7 @@ export function useNewList({ projectId }: { projectId?: ID }): NewList {
         setCreating(false);
       }
     },
-    [projectId, setTag, tasks, states],
+    [client, projectId, setTag, tasks],
   );
 
   return { create, creating };

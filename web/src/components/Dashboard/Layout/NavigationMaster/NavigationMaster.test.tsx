@@ -26,10 +26,14 @@ afterEach(() => {
   document.cookie = 'user=; expires=Thu, 01 Jan 1970 00:00:00 GMT';
 });
 
-async function show(path: string, script: Script = {}) {
+async function show(
+  path: string,
+  script: Script = {},
+  props: Parameters<typeof NavigationMaster>[0] = {},
+) {
   const { link, sent } = scriptedLink({ GetProjects: () => SPACES, ...script });
   const client = new ApolloClient({ cache: new InMemoryCache(), link });
-  renderWithProviders(<NavigationMaster />, { client, path, routes: ROUTES });
+  renderWithProviders(<NavigationMaster {...props} />, { client, path, routes: ROUTES });
   await screen.findByTestId('space-row-p1');
   const names = () =>
     screen
@@ -85,6 +89,27 @@ describe('NavigationMaster', () => {
     });
     fireEvent.click(mark);
     expect(screen.queryByRole('button', { name: 'Sprint 2' })).toBeNull();
+  });
+
+  it('"Create List" starts a new list in the open space', async () => {
+    useDashboardStore.setState({ modal: undefined });
+    await show('/p1/tasks', { GetTags: () => [] });
+    fireEvent.click(await screen.findByRole('button', { name: 'Create List' }));
+    const modal = useDashboardStore.getState().modal;
+    expect(modal?.type).toBe('newList');
+    expect((modal?.file as { projectId: string }).projectId).toBe('p1');
+  });
+
+  it.each([
+    // A preview of the tasks section on the files screen shows the space's lists...
+    ['/p1/files', { previewCategory: 'tasks', isPreview: true }, true],
+    // ...and a preview of the meetings section on the tasks screen closes the space.
+    ['/p1/tasks', { previewCategory: 'meets', isPreview: true }, false],
+    ['/p1/tasks', { previewCategory: 'meets', isPreview: false }, true],
+  ])('on %s with %o the lists show: %s', async (path, props, lists) => {
+    await show(path, { GetTags: () => [] }, props);
+    if (lists) expect(await screen.findByRole('button', { name: 'List Unassigned' })).toBeTruthy();
+    else expect(screen.queryByRole('button', { name: 'List Unassigned' })).toBeNull();
   });
 
   it('opens no space on the meetings section', async () => {

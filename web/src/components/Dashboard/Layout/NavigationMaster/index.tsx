@@ -12,6 +12,7 @@ import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router';
 import { useSpaceData, type SpaceEntry } from '../../../../hooks/spaces/use-space-data';
 import { useSpacePosition } from '../../../../hooks/spaces/use-space-position';
+import { useTagCreate } from '../../../../hooks/tags/use-tag-create';
 import { useTagData } from '../../../../hooks/tags/use-tag-data';
 import { useParams } from '../../../../hooks/use-params';
 import type { Project, Tag } from '../../../../js/types';
@@ -112,6 +113,7 @@ function SpaceLists({ space }: { space: Project }) {
   const navigate = useNavigate();
   const { id } = useParams();
   const { lists, loading } = useTagData({ projectId: space.id });
+  const { handleNewTag } = useTagCreate({ projectId: space.id });
   if (loading && !lists.length) return <SkeletonRows count={2} />;
   return (
     <div role="group" aria-label={space.name ?? ''} className="flex flex-col">
@@ -126,6 +128,14 @@ function SpaceLists({ space }: { space: Project }) {
       >
         <Icon icon={hvList} size="small" />
         <span className="truncate">{t('general.listunassigned', 'List Unassigned')}</span>
+      </button>
+      <button
+        type="button"
+        className={cn(ROW, 'pl-8 text-secondaryText')}
+        onClick={() => handleNewTag(true)}
+      >
+        <Icon icon={hvPlus} size="small" />
+        <span className="truncate">{t('general.createlist', 'Create List')}</span>
       </button>
     </div>
   );
@@ -227,11 +237,26 @@ function SpaceRow({ space, current, open, category, onToggle }: SpaceRowProps) {
   );
 }
 
+export interface NavigationMasterProps {
+  /** The section a hover preview of the rail shows instead of the route's. */
+  previewCategory?: string;
+  isPreview?: boolean;
+}
+
 /** The space tree of the sidebar panel: "All Spaces", the spaces in their stored order. */
-export function NavigationMaster(): JSX.Element {
+export function NavigationMaster({
+  previewCategory,
+  isPreview = false,
+}: NavigationMasterProps = {}): JSX.Element {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const { project, category } = useParams();
+  const { project, category: routeCategory } = useParams();
+  // Home is the section without a category.
+  const category = isPreview
+    ? previewCategory === 'overview'
+      ? undefined
+      : previewCategory
+    : routeCategory;
   const { spaces } = useSpaceData();
   const { moveSpace } = useSpacePosition();
   const setModal = useDashboardStore((s) => s.setModal);

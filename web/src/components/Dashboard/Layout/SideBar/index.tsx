@@ -311,7 +311,10 @@ export function SideBar() {
           <NavigationChat />
         </div>
         <div hidden={shown.panel !== 'spaces'} data-testid="sidebar-spaces">
-          <NavigationMaster />
+          <NavigationMaster
+            previewCategory={preview ? shown.section : undefined}
+            isPreview={Boolean(preview)}
+          />
         </div>
       </div>
       <LiveMeetingsBanner />

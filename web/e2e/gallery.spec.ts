@@ -172,3 +172,30 @@ for (const theme of ['light', 'dark'] as const) {
     await section.screenshot({ path: join(SCREENSHOTS_DIR, `gallery-${theme}-shared.png`) });
   });
 }
+
+const FIELD_SECTIONS = ['fields-dates', 'fields-icons', 'fields-members', 'fields-tags'];
+
+for (const theme of ['light', 'dark'] as const) {
+  test(`the task fields in ${theme}`, async ({ page }) => {
+    await openGallery(page, theme);
+    for (const id of FIELD_SECTIONS) {
+      const section = page.getByTestId(`section-${id}`);
+      await section.scrollIntoViewIfNeeded();
+      await expect(section).toBeVisible();
+      await section.screenshot({ path: join(SCREENSHOTS_DIR, `gallery-${theme}-${id}.png`) });
+    }
+    // The member picker, opened: search field first, the pending member dimmed.
+    const members = page.getByTestId('section-fields-members');
+    await members.getByRole('button').last().click();
+    await expect(page.getByPlaceholder('Search by name')).toBeFocused();
+    await expect(page.getByText('invited@example.test')).toBeVisible();
+    await saveWindowShot(page, `gallery-${theme}-members-open`);
+    await page.keyboard.press('Escape');
+    // A column's menu with its icon picker.
+    const icons = page.getByTestId('section-fields-icons');
+    await icons.getByRole('button', { name: 'Column actions' }).click();
+    await expect(page.getByRole('menuitem', { name: 'Edit Name' })).toBeVisible();
+    await saveWindowShot(page, `gallery-${theme}-column-menu`);
+    await page.keyboard.press('Escape');
+  });
+}

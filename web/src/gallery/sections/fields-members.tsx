@@ -99,11 +99,10 @@ function Members() {
       <FieldRow label="Four, limit of two">
         <Picker people={people} initial={['u1', 'u2', 'u3', 'u5']} limit={2} />
       </FieldRow>
-      <FieldRow label="Open, with a pending member">
-        <Picker people={people} initial={['u1', 'u3']} defaultOpen />
+      {/* Opened from the end-to-end run: a menu open from the start would hold the page. */}
+      <FieldRow label="With a pending member">
+        <Picker people={people} initial={['u1', 'u3']} />
       </FieldRow>
-      {/* Room for the open menu, so that it covers nothing of the next section. */}
-      <div aria-hidden className="h-[310px]" />
     </div>
   );
 }

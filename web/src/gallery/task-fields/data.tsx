@@ -13,11 +13,46 @@ export const DEMO_STATES: StateType[] = [
 ];
 
 export const DEMO_TAGS: Tag[] = [
-  { __typename: 'Tag', id: 'tag1', name: 'design', color: '#fde68a', isSprint: false },
-  { __typename: 'Tag', id: 'tag2', name: 'backend', color: '#bfdbfe', isSprint: false },
-  { __typename: 'Tag', id: 'tag3', name: 'bug', color: '#fecaca', isSprint: false },
-  { __typename: 'Tag', id: 'list1', name: 'Sprint 12', color: '#d5e1e4', isSprint: true },
-  { __typename: 'Tag', id: 'list2', name: 'Launch week', color: '#d5e1e4', isSprint: true },
+  {
+    __typename: 'Tag',
+    id: 'tag1',
+    name: 'design',
+    color: '#fde68a',
+    isSprint: false,
+    deletedAt: null,
+  },
+  {
+    __typename: 'Tag',
+    id: 'tag2',
+    name: 'backend',
+    color: '#bfdbfe',
+    isSprint: false,
+    deletedAt: null,
+  },
+  {
+    __typename: 'Tag',
+    id: 'tag3',
+    name: 'bug',
+    color: '#fecaca',
+    isSprint: false,
+    deletedAt: null,
+  },
+  {
+    __typename: 'Tag',
+    id: 'list1',
+    name: 'Sprint 12',
+    color: '#d5e1e4',
+    isSprint: true,
+    deletedAt: null,
+  },
+  {
+    __typename: 'Tag',
+    id: 'list2',
+    name: 'Launch week',
+    color: '#d5e1e4',
+    isSprint: true,
+    deletedAt: null,
+  },
 ];
 
 export const DEMO_USERS: User[] = [

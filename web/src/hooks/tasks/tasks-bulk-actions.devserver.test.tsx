@@ -72,7 +72,8 @@ async function newTask(space: Space, extra: Record<string, unknown> = {}): Promi
     { id, name: `Bulk ${id.slice(-4)}`, project: space.id, ...extra },
   );
   const tags = ((extra.tags as string[] | undefined) ?? []).map((tag) => ({ id: tag }));
-  return { id, name: 'x', project: { id: space.id }, tags } as Task;
+  const task: Task = { id, name: 'x', project: { id: space.id }, tags };
+  return task;
 }
 
 async function serviceTask(id: string): Promise<WireTask | null> {
@@ -196,11 +197,10 @@ describe('bulk actions against the devserver', () => {
       accepted = await view.result.current.handleRemoveAll();
     });
     expect(accepted).toBe(3);
-    for (const task of tasks)
-      for (const task of tasks) {
-        const after = await serviceTask(task.id);
-        expect(after === null || !!after.deletedAt).toBe(true);
-      }
+    for (const task of tasks) {
+      const after = await serviceTask(task.id);
+      expect(after === null || !!after.deletedAt).toBe(true);
+    }
     expect(toasts.at(-1)).toMatchObject({ title: '3 Tasks', description: 'Deleted' });
     expect(view.clear).toHaveBeenCalledOnce();
   });

@@ -21,7 +21,7 @@ import { StateIcon } from '../../../../basics/StateIcon';
 import { useTaskBoardStore } from '../../../../stores/use-task-board-store';
 
 const BUTTON =
-  'flex h-8 items-center gap-1.5 rounded-small px-2 text-sm font-medium text-white hover:bg-white/10';
+  'flex h-8 items-center gap-1.5 whitespace-nowrap rounded-small px-2 text-sm font-medium text-white hover:bg-white/10';
 const CONTENT = 'max-h-[300px] overflow-y-auto';
 
 function BarMenu({

@@ -1,6 +1,7 @@
 import { act, cleanup, renderHook, waitFor } from '@testing-library/react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import '../../utils/startup/i18n';
+import { isModal, useDashboardStore } from '../../components/stores/use-dashboard-store';
 import type { Task } from '../../js/types';
 import { SHOW_TOAST_EVENT, type ToastParams } from '../../prismel/utils/toast';
 import {
@@ -187,6 +188,31 @@ describe('bulk actions against the devserver', () => {
       title: '1 Task',
       description: `Moved to ${second!.value}`,
     });
+  });
+
+  it('puts the selection in a list made from the bar and keeps it selected', async () => {
+    const tasks = [await newTask(launch), await newTask(launch)];
+    const view = mount(tasks, launch.id);
+    act(() => view.result.current.handleCreateList());
+    const modal = useDashboardStore.getState().modal;
+    expect(isModal(modal, 'newList') && modal.file?.projectId).toBe(launch.id);
+    const { setTag } = await gql<{ setTag: { id: string } }>(
+      'mutation($p: ID!) { setTag(name: "Sprint 9", project: $p, isSprint: true) { id } }',
+      { p: launch.id },
+    );
+    // The list dialog calls back with the new list's id once the service made it.
+    await act(async () => {
+      if (isModal(modal, 'newList')) modal.file?.callback?.(setTag.id);
+      await waitFor(async () =>
+        expect((await serviceTask(tasks[1]!.id))?.sprint?.id).toBe(setTag.id),
+      );
+    });
+    expect((await serviceTask(tasks[0]!.id))?.sprint?.id).toBe(setTag.id);
+    expect(view.clear).not.toHaveBeenCalled();
+    await waitFor(() =>
+      expect(toasts.at(-1)).toMatchObject({ title: '2 Tasks', description: 'Added to list' }),
+    );
+    act(() => useDashboardStore.getState().setModal());
   });
 
   it('deletes the selection and reports the deletions taken', async () => {

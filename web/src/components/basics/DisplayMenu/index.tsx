@@ -58,7 +58,11 @@ export function DisplayMenu({
   const { project: spaceId, category } = useParams();
   const [open, setOpen] = useState(false);
   const listKind = type === 'folder' ? 'doc' : type;
-  const options = useFilterOptions({ type: listKind });
+  // Names are needed only in the open menu and for a filter chip.
+  const options = useFilterOptions({
+    type: listKind,
+    skipLists: !open && filters.filter === 'all',
+  });
   const wantsTags = type === 'task' && (!category || category === 'tasks');
   const { spaceTags } = useTagData({ projectId: spaceId, skip: !wantsTags || !open });
   const chips = useMemo(() => displayChips(filters, type, options), [filters, type, options]);

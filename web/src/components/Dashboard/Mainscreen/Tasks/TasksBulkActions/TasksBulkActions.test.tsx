@@ -1,5 +1,5 @@
 import { ApolloClient } from '@apollo/client';
-import { act, cleanup, fireEvent, screen } from '@testing-library/react';
+import { act, cleanup, fireEvent, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 import '../../../../../utils/startup/i18n';
 import type { Task } from '../../../../../js/types';
@@ -17,13 +17,18 @@ const STATES = [
 const task = (id: string): Task => ({ id, name: `Task ${id}`, project: { id: 'p1' } });
 
 function show() {
-  const { link } = scriptedLink({ GetStatesProject: () => STATES, GetTags: () => [] });
+  const { link, sent } = scriptedLink({
+    GetStatesProject: () => STATES,
+    GetTags: () => [],
+    EdiTask: (v) => ({ __typename: 'Task', ...v }),
+  });
   const client = new ApolloClient({ link, cache: createCache() });
   renderWithProviders(<TasksBulkActions projectId="p1" />, {
     client,
     path: '/p1/tasks',
     routes: ['/:project/:category'],
   });
+  return { edits: () => sent.filter((s) => s.operation === 'EdiTask').map((s) => s.variables) };
 }
 
 function select(...ids: string[]) {
@@ -75,6 +80,25 @@ describe('TasksBulkActions', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Delete' }));
     const dialog = document.getElementById('theme-dialog')!;
     expect(dialog.textContent).toContain(start);
+  });
+
+  it.each([
+    ['a quick choice', 'Tomorrow', true],
+    ['the clear button', 'Clear', false],
+  ])('sends %s as the due date of every selected task', async (_name, button, dated) => {
+    const view = show();
+    select('a', 'b');
+    fireEvent.pointerDown(screen.getByRole('button', { name: 'Due date' }), {
+      button: 0,
+      ctrlKey: false,
+    });
+    fireEvent.click(screen.getByRole('button', { name: new RegExp(`^${button}`) }));
+    await waitFor(() => expect(view.edits()).toHaveLength(2));
+    for (const edit of view.edits()) {
+      if (dated) expect(Date.parse(String(edit.deadline)) - Date.now()).toBeGreaterThan(80_000_000);
+      else expect(edit.deadline).toBeNull();
+    }
+    expect(view.edits().map((edit) => edit.id)).toEqual(['a', 'b']);
   });
 
   it('the cross clears the selection and the bar goes', () => {

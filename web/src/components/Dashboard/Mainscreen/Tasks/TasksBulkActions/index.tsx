@@ -1,4 +1,4 @@
-import { useMemo, type ReactNode } from 'react';
+import { useMemo, useState, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useTasksBulkActions } from '../../../../../hooks/tasks/use-tasks-bulk-actions';
 import type { ID } from '../../../../../js/types';
@@ -56,6 +56,7 @@ export function TasksBulkActions({ projectId }: { projectId?: ID }) {
   const clear = useTaskBoardStore((s) => s.clearTaskSelection);
   const selected = useMemo(() => Object.values(selectedById), [selectedById]);
   const bulk = useTasksBulkActions({ selected, clear, projectId });
+  const [dateOpen, setDateOpen] = useState(false);
 
   if (selected.length === 0) return null;
 
@@ -137,7 +138,7 @@ export function TasksBulkActions({ projectId }: { projectId?: ID }) {
           {t('taskmanagement.nopriority', 'No priority set')}
         </DropdownMenu.Item>
       </BarMenu>
-      <DropdownMenu>
+      <DropdownMenu open={dateOpen} onOpenChange={setDateOpen}>
         <DropdownMenu.Trigger>
           <button type="button" className={BUTTON}>
             <Icon icon={hvClock} size="small" color="white" />
@@ -145,7 +146,12 @@ export function TasksBulkActions({ projectId }: { projectId?: ID }) {
           </button>
         </DropdownMenu.Trigger>
         <DropdownMenu.Content position="top" sideOffset={8}>
-          <DueDateDropdownContent update={(date) => void bulk.handleSetDeadline(date)} />
+          <DueDateDropdownContent
+            update={(date) => {
+              setDateOpen(false);
+              void bulk.handleSetDeadline(date ? date.toISOString() : null);
+            }}
+          />
         </DropdownMenu.Content>
       </DropdownMenu>
       <button type="button" className={BUTTON} onClick={askDelete}>

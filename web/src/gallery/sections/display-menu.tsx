@@ -41,7 +41,7 @@ function BulkBar() {
   }, []);
   // The transform keeps the fixed bar inside this frame rather than over the page.
   return (
-    <div className="relative h-40 w-[720px] translate-x-0 overflow-hidden rounded-lg border border-primaryBorder bg-secondary">
+    <div className="relative h-40 w-[720px] overflow-hidden [transform:translateZ(0)] rounded-lg border border-primaryBorder bg-secondary">
       <TasksBulkActions projectId="p1" />
     </div>
   );

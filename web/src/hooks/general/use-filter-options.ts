@@ -25,7 +25,14 @@ export interface FilterOptions extends FilterLabels {
 }
 
 /** The option lists and labels of a list screen's filter menus. */
-export function useFilterOptions({ type }: { type: ListKind }): FilterOptions {
+export function useFilterOptions({
+  type,
+  skipLists = false,
+}: {
+  type: ListKind;
+  /** Leaves the lists and tags unread for now (a menu that is closed and shows no filter). */
+  skipLists?: boolean;
+}): FilterOptions {
   const { t } = useTranslation();
   const { project: spaceId, category } = useParams();
   const { spaces, space } = useSpaceData({ projectId: spaceId });
@@ -34,7 +41,7 @@ export function useFilterOptions({ type }: { type: ListKind }): FilterOptions {
   const { data } = useQuery<{ getTags: Tag[] | null }>(GET_TAGS, {
     variables: { project: spaceId },
     fetchPolicy: 'cache-first',
-    skip: !wantsLists,
+    skip: !wantsLists || skipLists,
   });
 
   const members = useMemo<FilterOption[]>(

@@ -37,6 +37,12 @@ const option = (name: RegExp) => screen.getByRole('menuitemradio', { name });
 const quickChoice = (name: RegExp) =>
   within(screen.getByRole('group', { name: 'Quick select' })).getByRole('button', { name });
 
+it('offers no recurrence to a host that cannot save one', () => {
+  renderContent({ onRecurrenceChange: undefined });
+  expect(screen.queryByRole('button', { name: /Set recurring/ })).toBeNull();
+  expect(quickChoice(/Tomorrow/)).toBeTruthy();
+});
+
 describe('the due-date triggers', () => {
   it.each<[DueDateVariant, Partial<Task>, string, string | null]>([
     ['taskboard', { deadline: new Date(2026, 2, 25, 9).toISOString() }, 'Today', 'text-green'],
@@ -132,7 +138,7 @@ describe('the due-date menu', () => {
         </DropdownMenu.Trigger>
         <DropdownMenu.Content>
           <DropdownMenu.Item>1 more entry</DropdownMenu.Item>
-          <DueDateDropdownContent date={new Date()} update={vi.fn()} />
+          <DueDateDropdownContent date={new Date()} update={vi.fn()} onRecurrenceChange={vi.fn()} />
         </DropdownMenu.Content>
       </DropdownMenu>,
     );

@@ -89,15 +89,20 @@ export function DueDateDropdownContent({
               <span className="text-xs text-tertiaryText">{weekday.format(choice.date)}</span>
             </button>
           ))}
-          <div role="separator" className="my-1.5 h-px bg-divider" />
-          <button
-            type="button"
-            onClick={() => setRecurrenceFrom(new Date())}
-            className="flex h-[34px] items-center gap-2.5 rounded-small px-2.5 text-sm font-medium text-primaryText hover:bg-hover"
-          >
-            <span className="flex-1 text-left">{t('duedate.set_recurring')}</span>
-            <Icon icon={hvChrevronRight} size="small" color="secondaryText" />
-          </button>
+          {/* A host that cannot save a recurrence (the bulk bar) gets no way to set one. */}
+          {onRecurrenceChange ? (
+            <>
+              <div role="separator" className="my-1.5 h-px bg-divider" />
+              <button
+                type="button"
+                onClick={() => setRecurrenceFrom(new Date())}
+                className="flex h-[34px] items-center gap-2.5 rounded-small px-2.5 text-sm font-medium text-primaryText hover:bg-hover"
+              >
+                <span className="flex-1 text-left">{t('duedate.set_recurring')}</span>
+                <Icon icon={hvChrevronRight} size="small" color="secondaryText" />
+              </button>
+            </>
+          ) : null}
         </div>
       )}
       <div className="flex flex-col gap-2 border-divider sm:border-l sm:pl-3">

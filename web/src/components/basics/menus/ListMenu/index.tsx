@@ -5,8 +5,7 @@ import { useEditText } from '../../../../hooks/general/use-edit-text';
 import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
 import { useTagUpdate } from '../../../../hooks/tags/use-tag-update';
 import type { ID, Tag } from '../../../../js/types';
-import { ContextMenu } from '../../../../prismel/components/ContextMenu';
-import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { EntryMenu } from '../EntryMenu';
 import { Icon, hvTrash } from '../../../../prismel/components/Icons';
 import { dispatchToast } from '../../../../prismel/utils/toast';
 import { saveAsTemplate } from '../SpaceMenu/save-as-template';
@@ -89,33 +88,10 @@ export function ListMenu({ menu, project, list, tag, children }: ListMenuProps) 
       ]
     : [];
 
-  if (menu === 'context') {
-    return (
-      <ContextMenu onOpenChange={setOpen}>
-        <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
-        <ContextMenu.Content>
-          {entries.map((entry) => (
-            <ContextMenu.Item key={entry.action} onSelect={run[entry.action]}>
-              {entry.icon}
-              {entry.label}
-            </ContextMenu.Item>
-          ))}
-        </ContextMenu.Content>
-      </ContextMenu>
-    );
-  }
   return (
-    <DropdownMenu open={open} onOpenChange={setOpen}>
-      <DropdownMenu.Trigger>{children}</DropdownMenu.Trigger>
-      <DropdownMenu.Content>
-        {entries.map((entry) => (
-          <DropdownMenu.Item key={entry.action} onSelect={run[entry.action]}>
-            {entry.icon}
-            {entry.label}
-          </DropdownMenu.Item>
-        ))}
-      </DropdownMenu.Content>
-    </DropdownMenu>
+    <EntryMenu menu={menu} entries={entries} run={run} open={open} onOpenChange={setOpen}>
+      {children}
+    </EntryMenu>
   );
 }
 

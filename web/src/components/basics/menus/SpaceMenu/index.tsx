@@ -5,8 +5,7 @@ import { useNavigate } from 'react-router';
 import { useSpaceDelete } from '../../../../hooks/spaces/use-space-delete';
 import { useParams } from '../../../../hooks/use-params';
 import type { Project } from '../../../../js/types';
-import { ContextMenu } from '../../../../prismel/components/ContextMenu';
-import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
+import { EntryMenu } from '../EntryMenu';
 import { dispatchToast } from '../../../../prismel/utils/toast';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import { saveAsTemplate } from './save-as-template';
@@ -44,31 +43,10 @@ export function SpaceMenu({ menu, project, children }: SpaceMenuProps) {
   // Built only while open: the sidebar holds one menu per space.
   const entries = open ? spaceMenuEntries(t) : [];
 
-  if (menu === 'context') {
-    return (
-      <ContextMenu onOpenChange={setOpen}>
-        <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
-        <ContextMenu.Content>
-          {entries.map((entry) => (
-            <ContextMenu.Item key={entry.action} onSelect={run[entry.action]}>
-              {entry.label}
-            </ContextMenu.Item>
-          ))}
-        </ContextMenu.Content>
-      </ContextMenu>
-    );
-  }
   return (
-    <DropdownMenu open={open} onOpenChange={setOpen}>
-      <DropdownMenu.Trigger>{children}</DropdownMenu.Trigger>
-      <DropdownMenu.Content>
-        {entries.map((entry) => (
-          <DropdownMenu.Item key={entry.action} onSelect={run[entry.action]}>
-            {entry.label}
-          </DropdownMenu.Item>
-        ))}
-      </DropdownMenu.Content>
-    </DropdownMenu>
+    <EntryMenu menu={menu} entries={entries} run={run} open={open} onOpenChange={setOpen}>
+      {children}
+    </EntryMenu>
   );
 }
 

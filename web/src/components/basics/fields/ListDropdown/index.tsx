@@ -6,7 +6,8 @@ import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
 import { useParams } from '../../../../hooks/use-params';
 import type { Task } from '../../../../js/types';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
-import { Icon, hvClose, hvList, hvListX, hvPlus } from '../../../../prismel/components/Icons';
+import { Icon, hvList, hvListX, hvPlus } from '../../../../prismel/components/Icons';
+import { RowDeleteButton } from '../RowDeleteButton';
 import { cn } from '../../../../prismel/utils/cn';
 
 export interface ListDropdownProps {
@@ -64,18 +65,13 @@ export function ListDropdown({ task, updateTask, variant }: ListDropdownProps) {
             >
               <Icon icon={hvList} size="small" />
               <span className="flex-1 truncate">{list.name}</span>
-              <button
-                type="button"
-                aria-label={`${t('general.delete', 'Delete')} ${list.name ?? ''}`}
-                className="flex opacity-0 group-hover:opacity-100 group-data-[highlighted]:opacity-100"
-                onClick={(event) => {
-                  event.stopPropagation();
+              <RowDeleteButton
+                label={`${t('general.delete', 'Delete')} ${list.name ?? ''}`}
+                onDelete={() => {
                   setOpen(false);
                   handleDeleteTag(list);
                 }}
-              >
-                <Icon icon={hvClose} size="xsmall" color="tertiaryText" />
-              </button>
+              />
             </DropdownMenu.Item>
           ))}
         {current ? (

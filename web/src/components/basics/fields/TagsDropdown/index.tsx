@@ -6,7 +6,8 @@ import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
 import { useParams } from '../../../../hooks/use-params';
 import type { Tag, Task } from '../../../../js/types';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
-import { Icon, hvCheck, hvClose, hvPlus } from '../../../../prismel/components/Icons';
+import { Icon, hvCheck, hvPlus } from '../../../../prismel/components/Icons';
+import { RowDeleteButton } from '../RowDeleteButton';
 import { cn } from '../../../../prismel/utils/cn';
 import { getTagColor } from '../../../../utils/constants/colors';
 import { type TaskTag, cardChips, chipLabel, toggleTag, withSpaceTags } from './tag-chips';
@@ -100,18 +101,13 @@ export function TagsDropdown({ task, updateTask, variant = 'taskview' }: TagsDro
             <TagChip tag={tag} />
             <span className="flex-1" />
             {onTask.has(tag.id) ? <Icon icon={hvCheck} size="small" /> : null}
-            <button
-              type="button"
-              aria-label={`${t('general.delete', 'Delete')} ${chipLabel(tag)}`}
-              className="flex opacity-0 group-hover:opacity-100 group-data-[highlighted]:opacity-100"
-              onClick={(event) => {
-                event.stopPropagation();
+            <RowDeleteButton
+              label={`${t('general.delete', 'Delete')} ${chipLabel(tag)}`}
+              onDelete={() => {
                 setOpen(false);
                 handleDeleteTag(tag);
               }}
-            >
-              <Icon icon={hvClose} size="xsmall" color="tertiaryText" />
-            </button>
+            />
           </DropdownMenu.Item>
         ))}
         <DropdownMenu.Item

@@ -21,7 +21,12 @@ describe('widthStep', () => {
 });
 
 describe('useWidthStep', () => {
-  type Callback = (entries: { target: Element; contentRect: { width: number } }[]) => void;
+  type Entry = {
+    target: Element;
+    contentRect: { width: number };
+    borderBoxSize?: { inlineSize: number }[];
+  };
+  type Callback = (entries: Entry[]) => void;
   let callback: Callback | undefined;
   const observe = vi.fn();
   const unobserve = vi.fn();
@@ -67,6 +72,13 @@ describe('useWidthStep', () => {
     expect(element.textContent).toBe('4');
     resize(200);
     expect(element.textContent).toBe('0');
+    // A padded row counts its padding: the outer width decides.
+    act(() =>
+      callback?.([
+        { target: element, contentRect: { width: 410 }, borderBoxSize: [{ inlineSize: 460 }] },
+      ]),
+    );
+    expect(element.textContent).toBe('2');
     view.unmount();
     expect(unobserve).toHaveBeenCalledWith(element);
   });

@@ -10,7 +10,8 @@ function sharedObserver(): ResizeObserver | undefined {
   if (typeof ResizeObserver === 'undefined') return undefined;
   observer ??= new ResizeObserver((entries) => {
     for (const entry of entries) {
-      const width = entry.contentBoxSize?.[0]?.inlineSize ?? entry.contentRect.width;
+      // The whole width, padding and border included: a row's padding is part of its room.
+      const width = entry.borderBoxSize?.[0]?.inlineSize ?? entry.contentRect.width;
       listeners.get(entry.target)?.(width);
     }
   });
@@ -32,7 +33,7 @@ export interface WidthStep<T extends Element> {
 }
 
 /**
- * Follows an element's width, and changes only when the width crosses one of the ascending
+ * Follows an element's outer width, and changes only when the width crosses one of the ascending
  * `breakpoints`, so that a resize re-renders the element only where its layout changes.
  */
 export function useWidthStep<T extends Element = HTMLElement>(

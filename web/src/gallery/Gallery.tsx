@@ -12,7 +12,9 @@ interface SectionModule {
 
 // Every file of sections/ is one section: its default export, headed by its `title`
 // or, without one, by its file name.
-const modules = import.meta.glob<SectionModule>('./sections/*.tsx', { eager: true });
+const modules = import.meta.glob<SectionModule>(['./sections/*.tsx', '!./sections/*.test.tsx'], {
+  eager: true,
+});
 const sections = Object.entries(modules)
   .map(([path, module]) => {
     const name = /\/([^/]+)\.tsx$/.exec(path)?.[1] ?? path;

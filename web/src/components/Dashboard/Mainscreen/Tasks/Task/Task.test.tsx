@@ -69,13 +69,22 @@ afterEach(() => {
   rowWidth = 700;
 });
 
-function setup(task: Partial<TaskType>, view: 'board' | 'list', { install = true } = {}) {
+function setup(
+  task: Partial<TaskType>,
+  view: 'board' | 'list',
+  {
+    install = true,
+    path = '/p1/tasks',
+    stored = {},
+  }: { install?: boolean; path?: string; stored?: Record<string, object> } = {},
+) {
   const scripted = scriptedLink({
     GetStatesProject: () => STATES,
     GetUsers: () => PEOPLE,
     EdiTask: (variables) => ({ ...base, ...variables, stateProject: STATES[2] }),
   });
   const client = new ApolloClient({ link: scripted.link, cache: createCache() });
+  client.cache.restore(stored as never);
   const writes = {
     setModal: vi.fn(),
     updateTask: vi.fn(() => Promise.resolve({ ok: true })),
@@ -84,7 +93,7 @@ function setup(task: Partial<TaskType>, view: 'board' | 'list', { install = true
   if (install) useTaskBoardStore.setState(writes);
   const view_ = renderWithProviders(<Task task={{ ...base, ...task }} view={view} />, {
     client,
-    path: '/p1/tasks',
+    path,
     routes: ['/:project/:category?/:id?'],
   });
   const root = view_.container.querySelector<HTMLElement>(`[${ITEM_ATTR}]`)!;
@@ -224,5 +233,40 @@ describe('Task', () => {
     fireEvent.click(within(root).getByRole('checkbox', { name: 'Select' }));
     expect(Object.keys(useTaskBoardStore.getState().selectedTaskById)).toEqual(['t1']);
     expect(setModal).not.toHaveBeenCalled();
+  });
+
+  it('counts the board’s subtasks and opens one chosen from the cached ones', async () => {
+    useTaskBoardStore.setState({ subtaskCounts: { t1: 2 } });
+    const sub = (id: string, name: string, icon?: number) => ({
+      __typename: 'Task',
+      id,
+      name,
+      parentTask: { __ref: 'Task:t1' },
+      stateProject: icon ? { __typename: 'StateProject', id: `st-${id}`, icon } : null,
+    });
+    const { root, setModal } = setup({}, 'board', {
+      stored: { 'Task:k1': sub('k1', 'First part', 132), 'Task:k2': sub('k2', 'Second part') },
+    });
+    const counter = within(root).getByRole('button', { name: 'Subtasks' });
+    expect(counter.textContent).toBe('2');
+    fireEvent.pointerDown(counter, { button: 0, ctrlKey: false });
+    const items = await screen.findAllByRole('menuitem');
+    expect(items.map((item) => item.textContent).sort()).toEqual(['First part', 'Second part']);
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Second part' }));
+    expect(setModal.mock.calls).toEqual([['task', { id: 'k2' }]]);
+  });
+
+  it('has no subtask counter when the board counts none', () => {
+    const { root } = setup({}, 'list');
+    expect(within(root).queryByRole('button', { name: 'Subtasks' })).toBeNull();
+  });
+
+  it.each([
+    ['/overview/tasks', true],
+    ['/p1/tasks', false],
+  ])('on %s a row names the task’s space: %s', async (path, shown) => {
+    const { root } = setup({}, 'list', { path });
+    await act(() => Promise.resolve());
+    expect(!!within(root).queryByRole('button', { name: 'Design' })).toBe(shown);
   });
 });

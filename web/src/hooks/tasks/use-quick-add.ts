@@ -1,6 +1,8 @@
+import { useQuery } from '@apollo/client';
 import { useCallback, useRef } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useTaskBoardStore } from '../../components/stores/use-task-board-store';
+import { GET_STATES_PROJECT } from '../../js/queries';
 import type { StateType, TaskWriteResult } from '../../js/types';
 import { dispatchToast } from '../../prismel/utils/toast';
 import { rcolor } from '../../utils/constants/colors';
@@ -33,6 +35,13 @@ export function useQuickAdd(): QuickAdd {
   const { setTask } = useTaskCreate();
   const sending = useRef(false);
   const projectId = project ?? personalSpace?.id;
+  // The new task's state must be one of its own space's: a task without one shows nowhere.
+  const { data } = useQuery<{ getStatesProject: StateType[] | null }>(GET_STATES_PROJECT, {
+    variables: { project: projectId },
+    fetchPolicy: 'cache-first',
+    skip: !projectId,
+  });
+  const spaceStates = data?.getStatesProject;
 
   const addTask = useCallback<QuickAdd['addTask']>(
     async (name, column, grouping) => {
@@ -55,7 +64,8 @@ export function useQuickAdd(): QuickAdd {
           grouping,
           column,
           shown: board.columnTasks[column.id] ?? [],
-          firstStateId: statesInOrder(board.sectionStates)[0]?.id,
+          firstStateId:
+            statesInOrder(spaceStates ?? [])[0]?.id ?? statesInOrder(board.sectionStates)[0]?.id,
           projectId,
           listId,
           currentUserId: cookieUserId(),
@@ -67,7 +77,7 @@ export function useQuickAdd(): QuickAdd {
         sending.current = false;
       }
     },
-    [listId, projectId, setTask, t],
+    [listId, projectId, setTask, spaceStates, t],
   );
 
   return { addTask };

@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import '../../../../../utils/startup/i18n';
 import type { Task } from '../../../../../js/types';
+import type { Grouping } from '../../../../../utils/helpers/board-vocabulary';
 import { renderWithProviders } from '../../../../../test/render';
 import { scriptedLink } from '../../../../../test/scripted-link';
 import { createCache } from '../../../../../utils/startup/api/cache';
@@ -16,13 +17,21 @@ afterEach(() => {
   useTaskBoardStore.setState({ columnTasks: {}, sectionStates: [] });
 });
 
-function Host({ onSection }: { onSection: (open: boolean) => void }) {
+function Host({
+  onSection,
+  group,
+  column,
+}: {
+  onSection: (open: boolean) => void;
+  group: Grouping;
+  column: typeof COLUMN;
+}) {
   const [open, setOpen] = useState(false);
   return (
     <>
       <QuickTask
-        filters={{ group: 'section' }}
-        state={COLUMN}
+        filters={{ group }}
+        state={column}
         section={open}
         setSection={(next) => {
           onSection(next);
@@ -34,9 +43,30 @@ function Host({ onSection }: { onSection: (open: boolean) => void }) {
   );
 }
 
-function setup({ refuse = false, delay = 0 } = {}) {
+// Out of column order on purpose: the first state is the one of the lowest position.
+const SPACE_STATES = [
+  { __typename: 'StateProject', id: 's9', value: 'later', position: 3 },
+  { __typename: 'StateProject', id: 's1', value: 'todo', position: 1 },
+];
+
+interface SetupOptions {
+  refuse?: boolean;
+  delay?: number;
+  group?: Grouping;
+  column?: typeof COLUMN;
+  path?: string;
+}
+
+function setup({
+  refuse = false,
+  delay = 0,
+  group = 'section',
+  column = COLUMN,
+  path = '/p1/tasks/list-4',
+}: SetupOptions = {}) {
   const scripted = scriptedLink(
     {
+      GetStatesProject: (variables) => (variables.project === 'p1' ? SPACE_STATES : []),
       SetTask: (variables) =>
         refuse ? new Error('refused') : { __typename: 'Task', ...variables, idCode: '7' },
     },
@@ -52,9 +82,9 @@ function setup({ refuse = false, delay = 0 } = {}) {
     },
   });
   const onSection = vi.fn();
-  renderWithProviders(<Host onSection={onSection} />, {
+  renderWithProviders(<Host onSection={onSection} group={group} column={column} />, {
     client,
-    path: '/p1/tasks/list-4',
+    path,
     routes: ['/:project/:category?/:id?'],
   });
   fireEvent.click(screen.getByRole('button', { name: 'Quick Task' }));
@@ -115,6 +145,24 @@ describe('QuickTask', () => {
     await waitFor(() => expect(creates()).toHaveLength(1));
     await act(() => new Promise((resolve) => setTimeout(resolve, 40)));
     expect(creates()).toHaveLength(1);
+  });
+
+  it('gives a task added to a due-date column its space’s first state and the column’s day', async () => {
+    const { field, creates } = setup({
+      group: 'duedate',
+      column: { id: '2', value: 'next7days', icon: 2 },
+      path: '/p1/tasks',
+    });
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    type(field, 'Plan the week');
+    enter(field);
+    await waitFor(() => expect(creates()).toHaveLength(1));
+    const now = new Date();
+    expect(creates()[0]!.variables).toMatchObject({
+      stateProject: 's1',
+      deadline: new Date(now.getFullYear(), now.getMonth(), now.getDate() + 7).toISOString(),
+    });
+    expect(creates()[0]!.variables).not.toHaveProperty('sprint');
   });
 
   it('creates nothing from a name of blanks, and says why', async () => {

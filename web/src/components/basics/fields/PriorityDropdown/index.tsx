@@ -9,10 +9,12 @@ import { PRIORITIES, priorityEntry } from './priorities';
 export interface PriorityDropdownProps {
   task: Task;
   updateTask: (partial: Partial<Task>) => void;
+  /** "flag" draws the flag alone, named for readers, where a row has no room for the text. */
+  variant?: 'flag';
 }
 
 /** Picks a task's priority, or none. */
-export function PriorityDropdown({ task, updateTask }: PriorityDropdownProps) {
+export function PriorityDropdown({ task, updateTask, variant }: PriorityDropdownProps) {
   const { t } = useTranslation();
   const [open, setOpen] = useState(false);
   const current = priorityEntry(task.priority);
@@ -22,13 +24,23 @@ export function PriorityDropdown({ task, updateTask }: PriorityDropdownProps) {
   return (
     <DropdownMenu open={open} onOpenChange={setOpen}>
       <DropdownMenu.Trigger>
-        <button
-          type="button"
-          className="flex h-8 min-w-0 items-center gap-2 rounded-small px-2 text-sm font-medium text-primaryText hover:bg-primary-hover"
-        >
-          <Icon icon={hvFlag} size="small" color={current?.colour ?? 'tertiaryText'} />
-          <span className="truncate">{current ? t(current.key, current.label) : none}</span>
-        </button>
+        {variant === 'flag' ? (
+          <button
+            type="button"
+            aria-label={current ? t(current.key, current.label) : none}
+            className="flex size-7 items-center justify-center rounded-small hover:bg-hover"
+          >
+            <Icon icon={hvFlag} size="small" color={current?.colour ?? 'tertiaryText'} />
+          </button>
+        ) : (
+          <button
+            type="button"
+            className="flex h-8 min-w-0 items-center gap-2 rounded-small px-2 text-sm font-medium text-primaryText hover:bg-primary-hover"
+          >
+            <Icon icon={hvFlag} size="small" color={current?.colour ?? 'tertiaryText'} />
+            <span className="truncate">{current ? t(current.key, current.label) : none}</span>
+          </button>
+        )}
       </DropdownMenu.Trigger>
       <DropdownMenu.Content>
         {open && (

@@ -1,0 +1,116 @@
+import { useEffect, useRef, useState } from 'react';
+import type { KeyboardEvent } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useQuickAdd } from '../../../../../hooks/tasks/use-quick-add';
+import type { StateType } from '../../../../../js/types';
+import { Button } from '../../../../../prismel/components/Button';
+import { Icon, hvPlus } from '../../../../../prismel/components/Icons';
+import type { Grouping } from '../../../../../utils/helpers/board-vocabulary';
+import type { FilterType } from '../../../../../utils/helpers/display-settings';
+import { stateIcon } from '../../../../basics/StateIcon';
+
+export interface QuickTaskProps {
+  filters: Pick<FilterType, 'group'>;
+  /** The column the tasks are added to. */
+  state: Pick<StateType, 'id' | 'value' | 'ids' | 'icon'>;
+  /** Whether the quick add is open. */
+  section: boolean;
+  setSection: (open: boolean) => void;
+}
+
+/** The quick add below a column: a task from its name alone, several in a row. */
+export function QuickTask({ filters, state, section, setSection }: QuickTaskProps) {
+  const { t } = useTranslation();
+  if (section) {
+    return <OpenQuickTask grouping={filters.group} state={state} setSection={setSection} />;
+  }
+  return (
+    <button
+      type="button"
+      className="flex h-8 w-full items-center gap-2 rounded-small px-2 text-sm text-tertiaryText hover:bg-hover hover:text-primaryText"
+      onClick={() => setSection(true)}
+    >
+      <Icon icon={hvPlus} size="small" />
+      {t('general.createquicktask', 'Quick Task')}
+    </button>
+  );
+}
+
+// Mounted on opening, so that each opening starts from an empty field.
+function OpenQuickTask({
+  grouping,
+  state,
+  setSection,
+}: {
+  grouping: Grouping;
+  state: QuickTaskProps['state'];
+  setSection: QuickTaskProps['setSection'];
+}) {
+  const { t } = useTranslation();
+  const { addTask } = useQuickAdd();
+  const [name, setName] = useState('');
+  const root = useRef<HTMLDivElement>(null);
+  const field = useRef<HTMLInputElement>(null);
+
+  useEffect(() => field.current?.focus(), []);
+
+  // A press anywhere outside closes it.
+  useEffect(() => {
+    const close = (event: MouseEvent) => {
+      if (!root.current?.contains(event.target as Node)) setSection(false);
+    };
+    document.addEventListener('mousedown', close);
+    return () => document.removeEventListener('mousedown', close);
+  }, [setSection]);
+
+  const send = async () => {
+    const typed = field.current?.value ?? name;
+    const sent = addTask(typed, state, grouping);
+    // Emptied at once for the next task; given back if the service did not take this one.
+    if (typed.trim()) setName('');
+    field.current?.focus();
+    const result = await sent;
+    if (result && !result.ok && field.current && !field.current.value) setName(typed);
+  };
+
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      // A held or repeated Enter sends once.
+      if (!event.repeat) void send();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      setSection(false);
+    }
+  };
+
+  return (
+    <div
+      ref={root}
+      className="flex flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-2"
+    >
+      <span className="flex items-center gap-2">
+        {stateIcon(state.icon, 16)}
+        <input
+          ref={field}
+          value={name}
+          onChange={(event) => setName(event.target.value)}
+          onKeyDown={onKeyDown}
+          placeholder={t('general.taskname', 'Task name...')}
+          aria-label={t('general.taskname', 'Task name...')}
+          className="min-w-0 flex-1 bg-transparent text-sm text-primaryText outline-none placeholder:text-tertiaryText"
+        />
+      </span>
+      <span className="flex justify-end gap-2">
+        <Button variant="secondary" size="small" onClick={() => setSection(false)}>
+          {t('general.cancel', 'Cancel')}
+        </Button>
+        <Button variant="primary" size="small" onClick={() => void send()}>
+          {t('general.add', 'Add')}
+        </Button>
+      </span>
+    </div>
+  );
+}
+
+export default QuickTask;

@@ -127,6 +127,9 @@ export function State({
   const open = grid || !closed;
 
   const columnSortable = useSortable({ id: column.id, disabled: !sortable });
+  // Registered after the column's sortable under the same id and on the same element, so the
+  // drop area that names the column is this plain one with the ids it shows: a card let go
+  // anywhere on the column lands there, and a column let go on it takes its place.
   const { setNodeRef: setDropRef } = useDroppable({
     id: column.id,
     data: { items: tasks.map((task) => task.id) },
@@ -140,6 +143,7 @@ export function State({
   const setRefs = (element: HTMLDivElement | null) => {
     activationRef.current = element;
     columnSortable.setNodeRef(element);
+    setDropRef(element);
   };
   const style: CSSProperties = {
     transform: translated(columnSortable.transform),
@@ -200,7 +204,7 @@ export function State({
         {...(sortable ? { ...columnSortable.attributes, ...columnSortable.listeners } : {})}
       />
       {open && (
-        <div ref={setDropRef} className="flex min-h-8 flex-col gap-1.5 overflow-y-auto p-1.5">
+        <div className="flex min-h-8 flex-col gap-1.5 overflow-y-auto p-1.5">
           {showPlaceholders && <ColumnPlaceholders grid={grid} />}
           {empty && (
             <div data-testid="column-empty" className="flex flex-col items-center gap-2 py-6">

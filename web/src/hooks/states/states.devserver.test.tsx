@@ -1,4 +1,4 @@
-import { act, cleanup, renderHook, screen, waitFor } from '@testing-library/react';
+import { act, cleanup, fireEvent, renderHook, screen, waitFor } from '@testing-library/react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import '../../utils/startup/i18n';
 import {
@@ -13,6 +13,7 @@ import {
 } from '../../test/devserver';
 import { providersWrapper } from '../../test/render';
 import { useTaskStatesData } from '../tasks/use-task-states-data';
+import { useTaskStateCreate } from './use-task-state-create';
 import { useTaskStateDelete } from './use-task-state-delete';
 import { useTaskStateUpdate } from './use-task-state-update';
 
@@ -68,6 +69,7 @@ function mount(space: string) {
       data: useTaskStatesData({ group: 'section' }, undefined, { skipTasks: true }),
       update: useTaskStateUpdate(),
       remove: useTaskStateDelete(),
+      create: useTaskStateCreate(),
     }),
     {
       wrapper: providersWrapper({
@@ -206,3 +208,28 @@ async function benId(): Promise<string> {
   );
   return data.getUsers.find((u) => u.email === BEN)!.id;
 }
+
+describe('creating a section against the devserver', () => {
+  it('asks for a name and adds it after the highest position', async () => {
+    const space = await newSpace('Sections');
+    const { result } = mount(space);
+    await waitFor(() => expect(result.current.data.states).toHaveLength(3));
+    // Positions 1, 2, 5: the new section goes to 6.
+    await act(async () => {
+      await result.current.update.updateState({
+        variables: { state: result.current.data.states[2]!.id, position: 5 },
+      });
+    });
+    act(() => result.current.create.addSection());
+    const dialog = await screen.findByRole('dialog', { name: 'New Section' });
+    const input = dialog.querySelector('input')!;
+    fireEvent.change(input, { target: { value: 'Review' } });
+    act(() => screen.getByRole('button', { name: 'Create' }).click());
+    await waitFor(() => expect(result.current.data.states).toHaveLength(4));
+    expect(result.current.data.states[3]).toMatchObject({ value: 'Review', position: 6 });
+    expect((await statesOnService(space)).map((s) => [s.value, s.position])).toContainEqual([
+      'Review',
+      6,
+    ]);
+  });
+});

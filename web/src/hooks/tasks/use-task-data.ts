@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import { GET_TASK, GET_TASKS } from '../../js/queries';
 import type { ID, Task } from '../../js/types';
 import { columnMembers } from '../../utils/helpers/column-tasks';
-import { resolveTaskRow, useTaskResolvers } from './use-task-resolvers';
+import { type TaskResolvers, resolveTaskRow, useTaskResolvers } from './use-task-resolvers';
 
 export { TASKS_PAGE_SIZE } from '../../utils/helpers/column-tasks';
 
@@ -18,6 +18,8 @@ export interface TaskDataOptions {
   /** Decides alone whether the space's list is read, when given. */
   skipTasks?: boolean;
   first?: number;
+  /** Resolves rows with these instead of reading the directory and the spaces here. */
+  resolvers?: TaskResolvers;
 }
 
 export interface TaskData {
@@ -44,6 +46,7 @@ export function useTaskData({
   skip,
   skipTasks,
   first,
+  resolvers: given,
 }: TaskDataOptions = {}): TaskData {
   const single = useQuery<{ getTask: Task | null }>(GET_TASK, {
     variables: { id: taskId },
@@ -58,7 +61,7 @@ export function useTaskData({
   });
   const rows = list.data?.getTasksNew ?? NONE;
 
-  const resolvers = useTaskResolvers();
+  const resolvers = useTaskResolvers(given);
   const resolved = useMemo(
     () => rows.map((row) => resolveTaskRow(row, resolvers)),
     [rows, resolvers],

@@ -1,7 +1,8 @@
 import { ApolloClient } from '@apollo/client';
 import { act, cleanup, renderHook, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
-import type { StateType } from '../../js/types';
+import type { FilterType, StateType, Task } from '../../js/types';
+import { TASKS_PAGE_SIZE } from '../../utils/helpers/column-tasks';
 import { providersWrapper } from '../../test/render';
 import { scriptedLink } from '../../test/scripted-link';
 import { createCache } from '../../utils/startup/api/cache';
@@ -64,5 +65,94 @@ describe('useTaskStatesData', () => {
       await result.current.refetch();
     });
     expect(result.current.states.map((s) => s.id)).toEqual(['r1', 'r2', 'r3']);
+  });
+});
+
+const task = (id: string, state: StateType | null, name = id): Task => ({
+  __typename: 'Task',
+  id,
+  name,
+  stateProject: state,
+  project: { __typename: 'Project', id: 'route' },
+  positionSection: 1,
+});
+
+const OWN: StateType[] = [row('r1', 'todo', 1), row('r2', 'done', 2)];
+const [todo, done] = OWN as [StateType, StateType];
+
+function renderStates(client: ApolloClient<unknown>, settings: Partial<FilterType> = {}) {
+  return renderHook((props: Partial<FilterType>) => useTaskStatesData(props), {
+    initialProps: settings,
+    wrapper: providersWrapper({ client, path: '/route/tasks', routes: ['/:project/:category?'] }),
+  });
+}
+
+/** A client whose cache already holds the route space's states and first page. */
+async function warmClient(rows: Task[]) {
+  const scripted = scriptedLink({ GetStatesProject: () => OWN, GetTasksNew: () => rows });
+  const client = new ApolloClient({ link: scripted.link, cache: createCache() });
+  const first = renderStates(client);
+  await waitFor(() => expect(first.result.current.loading).toBe(false));
+  await waitFor(() =>
+    expect(first.result.current.tasks).toHaveLength(rows.filter((r) => r.stateProject).length),
+  );
+  first.unmount();
+  return { client, sent: scripted.sent };
+}
+
+const shown = (states: StateType[]) => states.map((s) => [s.id, (s.tasks ?? []).map((t) => t.id)]);
+
+describe('useTaskStatesData with the space’s first page', () => {
+  it('places the route’s tasks in their state columns, leaving out state-less ones', async () => {
+    const { client, sent } = await warmClient([
+      task('a', todo),
+      task('b', done),
+      task('c', null),
+      task('d', todo, 'needle'),
+    ]);
+    const { result } = renderStates(client);
+    await waitFor(() =>
+      expect(shown(result.current.states)).toEqual([
+        ['r1', ['a', 'd']],
+        ['r2', ['b']],
+      ]),
+    );
+    expect(sent.find((s) => s.operation === 'GetTasksNew')?.variables).toMatchObject({
+      project: 'route',
+      first: TASKS_PAGE_SIZE,
+    });
+    expect(result.current.tasks.map((t) => t.id)).toEqual(['a', 'b', 'd']);
+  });
+
+  it('shows cached lists on the first render, counting before the search', async () => {
+    const { client } = await warmClient([task('a', todo), task('d', todo, 'needle')]);
+    const { result } = renderStates(client, { search: 'need' });
+    expect(shown(result.current.states)).toEqual([
+      ['r1', ['d']],
+      ['r2', []],
+    ]);
+    expect(result.current.states.map((s) => (s as { nTasks?: number }).nTasks)).toEqual([2, 0]);
+  });
+
+  it('derives a large change between frames, keeping the columns on screen meanwhile', async () => {
+    const rows = Array.from({ length: 250 }, (_, i) => task(`t${i}`, todo, `task ${i}`));
+    const { client } = await warmClient(rows);
+    const { result, rerender } = renderStates(client);
+    expect(result.current.states[0]!.tasks).toHaveLength(250);
+    rerender({ search: 'task 7' });
+    // The render of the change still shows the previous columns.
+    expect(result.current.states[0]!.tasks).toHaveLength(250);
+    await waitFor(() => expect(result.current.states[0]!.tasks).toHaveLength(11));
+  });
+
+  it('discards a derivation whose settings changed before it finished', async () => {
+    const rows = Array.from({ length: 250 }, (_, i) => task(`t${i}`, todo, `task ${i}`));
+    const { client } = await warmClient(rows);
+    const { result, rerender } = renderStates(client);
+    rerender({ search: 'task 7' });
+    rerender({ search: 'task 12' });
+    await waitFor(() => expect(result.current.states[0]!.tasks).toHaveLength(11));
+    // "task 7" matches eleven as well: the members tell which search was applied.
+    expect(result.current.states[0]!.tasks!.every((t) => t.name!.includes('task 12'))).toBe(true);
   });
 });

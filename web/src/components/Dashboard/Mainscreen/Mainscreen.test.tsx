@@ -8,6 +8,17 @@ const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
 
 // The settings screen's team button needs the data client; it has tests of its own.
 vi.mock('../Layout/Workspaces', () => ({ Workspaces: () => null }));
+// The tasks screen reads its columns through the data client; its own tests render it.
+vi.mock('./Tasks', async () => {
+  const { ScreenStub } = await import('./ScreenStub');
+  return {
+    default: () => (
+      <ScreenStub screen="Tasks" title="Tasks">
+        tasks
+      </ScreenStub>
+    ),
+  };
+});
 
 // The dashboard's rows of the route table, so that the category comes from the router as in the app.
 const DASHBOARD_PATHS = [

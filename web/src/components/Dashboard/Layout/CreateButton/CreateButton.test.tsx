@@ -7,7 +7,7 @@ import '../../../../utils/startup/i18n';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import { CreateButton } from '.';
 
-function render(delays: Record<string, number> = {}) {
+function render(delays: Record<string, number> = {}, path = '/p1/files') {
   const { link, sent } = scriptedLink(
     {
       SetAiConversation: () => ({ __typename: 'AiConversation', id: 'ai1', type: 'basic' }),
@@ -15,7 +15,11 @@ function render(delays: Record<string, number> = {}) {
     { delays },
   );
   const client = new ApolloClient({ cache: new InMemoryCache(), link });
-  renderWithProviders(<CreateButton />, { client, path: '/p1/tasks', routes: ['*'] });
+  renderWithProviders(<CreateButton />, {
+    client,
+    path,
+    routes: ['/:project/:category?'],
+  });
   const openMenu = () =>
     fireEvent.pointerDown(screen.getByTestId('create-button'), { button: 0, ctrlKey: false });
   return { sent, openMenu };
@@ -34,6 +38,27 @@ describe('CreateButton', () => {
       'New Message',
       'New Conversation AI',
     ]);
+  });
+
+  it.each([
+    ['/p1/tasks', ['New Section']],
+    ['/overview/tasks', []],
+  ])('in the tasks section at %s starts with its own items', (path, own) => {
+    render({}, path).openMenu();
+    expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual([
+      ...own,
+      'New Space',
+      'New Task',
+      'New Event',
+      'New Message',
+      'New Conversation AI',
+    ]);
+  });
+
+  it('"New Section" in a space’s tasks asks for the section’s name', async () => {
+    render({}, '/p1/tasks').openMenu();
+    fireEvent.click(screen.getByRole('menuitem', { name: 'New Section' }));
+    expect(await screen.findByRole('dialog', { name: 'New Section' })).toBeTruthy();
   });
 
   it.each([

@@ -5,6 +5,8 @@ import { ButtonIcon } from '../../../../prismel/components/ButtonIcon';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import { Icon, hvPlus } from '../../../../prismel/components/Icons';
 import { useAiConversationCreate } from '../../../../hooks/ai/use-ai-conversation-create';
+import { useParams } from '../../../../hooks/use-params';
+import { TasksMenuContent } from '../../Mainscreen/Tasks/TasksMenu/TasksMenuContent';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import type { ModalType } from '../../../stores/use-dashboard-store';
 
@@ -31,6 +33,7 @@ export function CreateButton(): JSX.Element {
   const navigate = useNavigate();
   const setModal = useDashboardStore((s) => s.setModal);
   const createConversation = useAiConversationCreate();
+  const { project, category } = useParams();
 
   const startConversation = () =>
     void createConversation()
@@ -52,7 +55,8 @@ export function CreateButton(): JSX.Element {
         />
       </DropdownMenu.Trigger>
       <DropdownMenu.Content align="start">
-        {/* The section's own create items join here as those sections are built. */}
+        {/* The section's own create items come first; the others join as they are built. */}
+        {category === 'tasks' && <TasksMenuContent projectId={project} menu="dropdown" />}
         {ALWAYS_ITEMS.map((item) => (
           <DropdownMenu.Item
             key={item.key}

@@ -27,7 +27,6 @@ import {
 import { cn } from '../../../../../prismel/utils/cn';
 import { ITEM_ATTR } from '../../../../../utils/constants/item-attributes';
 import { displayCode } from '../../../../../utils/helpers/display-code';
-import type { FilterType } from '../../../../../utils/helpers/display-settings';
 import { editVariables } from '../../../../../utils/helpers/task-edit-variables';
 import { useWidthStep } from '../../../../../hooks/general/use-width-step';
 import { ListProjects, type ListProjectsItemProps } from '../../../../basics/ListProjects';
@@ -57,7 +56,7 @@ export interface TaskProps extends Omit<HTMLAttributes<HTMLDivElement>, 'childre
   view?: 'board' | 'list';
   /** The column the task is shown in, named on the element for the board's drop code. */
   column?: Pick<StateType, 'id' | 'value'>;
-  filters?: Pick<FilterType, 'grid'>;
+  filters?: { grid?: boolean };
   ref?: Ref<HTMLDivElement>;
 }
 

@@ -1,0 +1,244 @@
+import { useDndContext, useDroppable } from '@dnd-kit/core';
+import {
+  SortableContext,
+  hasSortableData,
+  useSortable,
+  verticalListSortingStrategy,
+} from '@dnd-kit/sortable';
+import { type CSSProperties, memo, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
+import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
+import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
+import type { FilterType, ID, StateType, Task as TaskType } from '../../../../../js/types';
+import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
+import { Icon, hvEllipsis } from '../../../../../prismel/components/Icons';
+import { Skeleton } from '../../../../../prismel/components/Skeleton';
+import { cn } from '../../../../../prismel/utils/cn';
+import type { Grouping } from '../../../../../utils/helpers/board-vocabulary';
+import { taskColumnOf } from '../../../../../utils/helpers/column-tasks';
+import { StateMenu } from '../../../../basics/menus/StateMenu';
+import {
+  PERSONAL_BOARD,
+  useCollapsedColumnsStore,
+} from '../../../../stores/use-collapsed-columns-store';
+import { StateHeader, emptyStateImage } from '../StateHeader';
+import { QuickTask } from '../QuickTask';
+import { Task } from '../Task';
+import { useActivation } from './use-activation';
+
+export interface StateProps {
+  column: StateType;
+  grouping: Grouping;
+  filters: FilterType;
+  projectId?: ID;
+  listId?: string;
+  resolvers: TaskResolvers;
+  /** The finishing column, tinted green while a card is dragged over it. */
+  isDone: boolean;
+  /** Columns of the section grouping are dragged by their header. */
+  sortable: boolean;
+}
+
+const LIST_BARS = [55, 70, 45, 65, 50];
+
+/** Five pulsing placeholders, each one starting 75 ms after the previous one. */
+export function ColumnPlaceholders({ grid }: { grid: boolean }) {
+  return (
+    <div data-testid="column-placeholders" className="flex flex-col gap-1.5 p-1.5">
+      {LIST_BARS.map((width, i) => (
+        <div key={i} style={{ animationDelay: `${i * 75}ms` }} className="animate-pulse">
+          {grid ? (
+            <Skeleton fullWidth height={72} className="rounded-md" />
+          ) : (
+            <Skeleton height={14} style={{ width: `${width}%` }} className="my-2" />
+          )}
+        </div>
+      ))}
+    </div>
+  );
+}
+
+function translated(transform: { x: number; y: number } | null): string | undefined {
+  return transform ? `translate3d(${transform.x}px, ${transform.y}px, 0)` : undefined;
+}
+
+const SortableTask = memo(function SortableTask({
+  task,
+  column,
+  filters,
+}: {
+  task: TaskType;
+  column: StateType;
+  filters: FilterType;
+}) {
+  const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
+    id: task.id,
+  });
+  const style: CSSProperties = {
+    transform: translated(transform),
+    transition,
+    opacity: isDragging ? 0.3 : undefined,
+  };
+  return (
+    <div ref={setNodeRef} style={style} {...attributes} {...listeners}>
+      <Task task={task} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
+    </div>
+  );
+});
+
+function overColumn(over: ReturnType<typeof useDndContext>['over']): unknown {
+  const sortable = (over?.data.current as { sortable?: { containerId?: unknown } } | undefined)
+    ?.sortable;
+  return sortable?.containerId ?? over?.id;
+}
+
+/** One column: its header, its tasks (loaded once it comes near the visible area), its drop area. */
+export function State({
+  column,
+  grouping,
+  filters,
+  projectId,
+  listId,
+  resolvers,
+  isDone,
+  sortable,
+}: StateProps) {
+  const { t } = useTranslation();
+  const grid = Boolean(filters.grid);
+  const board = projectId ?? PERSONAL_BOARD;
+  const collapsed = useCollapsedColumnsStore(
+    (s) => grid && (s.collapsedByProject[board]?.has(column.id) ?? false),
+  );
+  const { ref: activationRef, active: activated } = useActivation<HTMLDivElement>();
+  const { tasks, loading, hasMore, loadMore } = useColumnTasks({
+    column: taskColumnOf(grouping, column),
+    projectId,
+    listId,
+    filters,
+    skip: !activated || collapsed,
+    resolvers,
+  });
+  const [closed, setClosed] = useState(false);
+  const [quickOpen, setQuickOpen] = useState(false);
+  const list = useRef<HTMLDivElement>(null);
+  useColumnScrollPaging({ targetRef: list, enabled: hasMore && !collapsed, loadMore });
+  // A section re-opens whenever it has something to show again.
+  const [shownBefore, setShownBefore] = useState(tasks.length);
+  if (shownBefore !== tasks.length) {
+    setShownBefore(tasks.length);
+    if (tasks.length > 0 && closed) setClosed(false);
+  }
+  const open = grid || !closed;
+
+  const columnSortable = useSortable({ id: column.id, disabled: !sortable });
+  // Registered after the column's sortable under the same id and on the same element, so the
+  // drop area that names the column is this plain one with the ids it shows: a card let go
+  // anywhere on the column lands there, and a column let go on it takes its place.
+  const { setNodeRef: setDropRef } = useDroppable({
+    id: column.id,
+    data: { items: tasks.map((task) => task.id) },
+  });
+  const { active, over } = useDndContext();
+  const draggingTask =
+    active !== null &&
+    (!hasSortableData(active) || active.data.current.sortable.containerId !== 'board');
+  const tinted = draggingTask && overColumn(over) === column.id;
+
+  const setRefs = (element: HTMLDivElement | null) => {
+    activationRef.current = element;
+    columnSortable.setNodeRef(element);
+    setDropRef(element);
+  };
+  const style: CSSProperties = {
+    transform: translated(columnSortable.transform),
+    transition: columnSortable.transition,
+    opacity: columnSortable.isDragging ? 0.5 : undefined,
+  };
+
+  if (collapsed) {
+    return (
+      <div
+        ref={setRefs}
+        style={style}
+        data-testid="collapsed-column"
+        data-column-id={column.id}
+        className="flex w-[42px] shrink-0 flex-col items-center gap-2 rounded-lg bg-secondary py-2"
+      >
+        <StateMenu state={column} filters={filters} tag={`text-dashboard-${column.id}`}>
+          <ButtonIcon
+            variant="ghost"
+            size="xsmall"
+            shadow={false}
+            aria-label={t('general.more', 'More')}
+            icon={<Icon icon={hvEllipsis} size="small" />}
+          />
+        </StateMenu>
+        <span
+          className="text-sm font-medium text-primaryText"
+          style={{ writingMode: 'vertical-rl', transform: 'rotate(180deg)' }}
+        >
+          {column.value}
+        </span>
+        <span className="text-xs text-secondaryText">0</span>
+      </div>
+    );
+  }
+
+  const showPlaceholders = open && tasks.length === 0 && (!activated || loading);
+  const empty = open && activated && !loading && tasks.length === 0;
+  return (
+    <div
+      ref={setRefs}
+      style={style}
+      data-testid="board-column"
+      data-column-id={column.id}
+      className={cn(
+        'flex shrink-0 flex-col rounded-lg bg-secondary',
+        grid ? 'max-h-full w-[270px]' : 'w-full',
+        tinted && !isDone && 'bg-hover',
+        tinted && isDone && 'bg-green-500/10 ring-2 ring-inset ring-green-500',
+      )}
+    >
+      <StateHeader
+        state={column}
+        filters={filters}
+        count={tasks.length}
+        allSpaces={!projectId}
+        {...(grid ? {} : { open, onToggle: () => setClosed((was) => !was) })}
+        {...(sortable ? { ...columnSortable.attributes, ...columnSortable.listeners } : {})}
+      />
+      {open && (
+        <div ref={list} className="flex min-h-8 flex-col gap-1.5 overflow-y-auto p-1.5">
+          {showPlaceholders && <ColumnPlaceholders grid={grid} />}
+          {empty && (
+            <div data-testid="column-empty" className="flex flex-col items-center gap-2 py-6">
+              <img src={emptyStateImage(column.position)} alt="" width={80} height={80} />
+              <p className="text-center text-xs text-secondaryText">
+                {t('taskmanagement.emptystate', {
+                  state: column.value,
+                  defaultValue: 'There are no tasks in {{state}} at the moment',
+                })}
+              </p>
+            </div>
+          )}
+          <SortableContext
+            id={column.id}
+            items={tasks.map((task) => task.id)}
+            strategy={verticalListSortingStrategy}
+          >
+            {tasks.map((task) => (
+              <SortableTask key={task.id} task={task} column={column} filters={filters} />
+            ))}
+          </SortableContext>
+          <QuickTask
+            filters={{ group: grouping }}
+            state={column}
+            section={quickOpen}
+            setSection={setQuickOpen}
+          />
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,184 @@
+import {
+  DndContext,
+  type DragEndEvent,
+  type DragStartEvent,
+  DragOverlay,
+  KeyboardSensor,
+  PointerSensor,
+  closestCorners,
+  useSensor,
+  useSensors,
+} from '@dnd-kit/core';
+import {
+  SortableContext,
+  horizontalListSortingStrategy,
+  sortableKeyboardCoordinates,
+  verticalListSortingStrategy,
+} from '@dnd-kit/sortable';
+import { useEffect, useMemo, useState } from 'react';
+import { useSpaceData } from '../../../../../hooks/spaces/use-space-data';
+import { useTaskColumns } from '../../../../../hooks/tasks/use-task-columns';
+import { BOARD_DROP_AREA, useTaskDragging } from '../../../../../hooks/tasks/use-task-dragging';
+import { useTaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
+import { useTaskUpdate } from '../../../../../hooks/tasks/use-task-update';
+import { useParams } from '../../../../../hooks/use-params';
+import type { FilterType, Project, Task as TaskType } from '../../../../../js/types';
+import { Skeleton } from '../../../../../prismel/components/Skeleton';
+import { cn } from '../../../../../prismel/utils/cn';
+import { isGrouping } from '../../../../../utils/helpers/board-vocabulary';
+import { resolveDoneState } from '../../../../../utils/helpers/done-names';
+import { toDropResult } from '../../../../basics/dnd/to-drop-result';
+import { useDashboardStore } from '../../../../stores/use-dashboard-store';
+import { useTaskBoardStore } from '../../../../stores/use-task-board-store';
+import { QuickSection } from '../QuickSection';
+import { Task } from '../Task';
+import { TasksBulkActions } from '../TasksBulkActions';
+import { State } from './State';
+
+export interface BoardProps {
+  filters: FilterType;
+}
+
+/** Three columns of four placeholder rows, while no column is known yet. */
+function BoardSkeleton({ grid }: { grid: boolean }) {
+  return (
+    <div
+      data-testid="board-skeleton"
+      className={cn('flex gap-1.5 p-3', grid ? 'flex-row' : 'flex-col')}
+    >
+      {[0, 1, 2].map((column) => (
+        <div
+          key={column}
+          className={cn(
+            'flex flex-col gap-2 rounded-lg bg-secondary p-2',
+            grid ? 'w-[270px]' : 'w-full',
+          )}
+        >
+          <Skeleton height={16} width={120} />
+          {[0, 1, 2, 3].map((row) => (
+            <Skeleton key={row} fullWidth height={grid ? 56 : 14} />
+          ))}
+        </div>
+      ))}
+    </div>
+  );
+}
+
+function findTask(id: string): TaskType | undefined {
+  for (const tasks of Object.values(useTaskBoardStore.getState().columnTasks)) {
+    const task = tasks.find((entry) => entry.id === id);
+    if (task) return task;
+  }
+  return undefined;
+}
+
+/** The columns of the open space (or of all spaces) as a board or a list. */
+export function Board({ filters }: BoardProps) {
+  const { project: projectId, id: listId } = useParams();
+  const grouping = isGrouping(filters.group) ? filters.group : 'section';
+  const grid = Boolean(filters.grid);
+  const { spaces, personalSpace } = useSpaceData();
+  const { columns, sectionStates, loading } = useTaskColumns(
+    grouping,
+    projectId,
+    projectId ?? personalSpace?.id,
+  );
+  const resolvers = useTaskResolvers();
+  const setModal = useDashboardStore((s) => s.setModal);
+  const { updateTask, moveProject } = useTaskUpdate();
+
+  const spacesMap = useMemo(
+    () => Object.fromEntries((spaces ?? []).map((space) => [space.id, space as Project])),
+    [spaces],
+  );
+  useEffect(() => {
+    useTaskBoardStore.getState().hydrate({
+      spacesMap,
+      projectStates: columns,
+      sectionStates,
+      projectId,
+      setModal,
+      updateTask,
+      moveProject,
+    });
+  }, [spacesMap, columns, sectionStates, projectId, setModal, updateTask, moveProject]);
+  // A selection belongs to one space, list segment and view.
+  useEffect(() => {
+    const { clearTaskSelection } = useTaskBoardStore.getState();
+    clearTaskSelection();
+    return clearTaskSelection;
+  }, [projectId, listId, grid]);
+
+  const { handleDragEnd } = useTaskDragging({ filters, columns, projectId, updateTask });
+  const sensors = useSensors(
+    // A few pixels of travel before a drag, so that a click still opens a card or a menu.
+    useSensor(PointerSensor, { activationConstraint: { distance: 5 } }),
+    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+  );
+  const [dragged, setDragged] = useState<TaskType | undefined>();
+  const onDragStart = ({ active }: DragStartEvent) => setDragged(findTask(String(active.id)));
+  const onDragEnd = (event: DragEndEvent) => {
+    setDragged(undefined);
+    const result = toDropResult(event);
+    if (result) void handleDragEnd(result);
+  };
+
+  const doneId = useMemo(
+    () => (grouping === 'section' ? resolveDoneState(sectionStates)?.id : undefined),
+    [grouping, sectionStates],
+  );
+  const sections = grouping === 'section';
+
+  if (loading && columns.length === 0) return <BoardSkeleton grid={grid} />;
+
+  return (
+    <DndContext
+      sensors={sensors}
+      collisionDetection={closestCorners}
+      onDragStart={onDragStart}
+      onDragEnd={onDragEnd}
+      onDragCancel={() => setDragged(undefined)}
+    >
+      <div
+        data-testid="board"
+        data-view={grid ? 'board' : 'list'}
+        className={cn(
+          'flex min-h-0 flex-1 gap-1.5 p-3',
+          grid ? 'flex-row items-start overflow-x-auto' : 'flex-col overflow-y-auto',
+        )}
+      >
+        <SortableContext
+          id={BOARD_DROP_AREA}
+          items={columns.map((column) => column.id)}
+          strategy={grid ? horizontalListSortingStrategy : verticalListSortingStrategy}
+          disabled={!sections}
+        >
+          {columns.map((column) => (
+            <State
+              key={column.id}
+              column={column}
+              grouping={grouping}
+              filters={filters}
+              projectId={projectId}
+              listId={listId}
+              resolvers={resolvers}
+              isDone={column.id === doneId}
+              sortable={sections && Boolean(projectId)}
+            />
+          ))}
+        </SortableContext>
+        {projectId && <QuickSection filters={filters} />}
+      </div>
+      <DragOverlay>
+        {dragged ? (
+          <div className="w-[258px] rotate-2 shadow-lg">
+            <Task task={dragged} view={grid ? 'board' : 'list'} filters={filters} />
+          </div>
+        ) : null}
+      </DragOverlay>
+      {!grid && <TasksBulkActions projectId={projectId} />}
+    </DndContext>
+  );
+}
+
+export default Board;

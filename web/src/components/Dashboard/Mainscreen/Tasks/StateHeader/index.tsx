@@ -1,0 +1,96 @@
+import type { HTMLAttributes } from 'react';
+import { useTranslation } from 'react-i18next';
+import type { FilterType, StateType } from '../../../../../js/types';
+import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
+import {
+  Icon,
+  hvChrevronDown,
+  hvChrevronRight,
+  hvEllipsis,
+} from '../../../../../prismel/components/Icons';
+import { cn } from '../../../../../prismel/utils/cn';
+import { StateIcon, StateIconMenu } from '../../../../basics/StateIcon';
+import { StateMenu } from '../../../../basics/menus/StateMenu';
+import { columnTitle } from './column-title';
+
+export { columnTitle, emptyStateImage } from './column-title';
+
+export interface StateHeaderProps extends HTMLAttributes<HTMLDivElement> {
+  state: StateType;
+  filters: Pick<FilterType, 'group' | 'grid'> & Partial<FilterType>;
+  /** How many tasks the column shows. */
+  count: number;
+  /** In all spaces the overdue column says how far back it reaches. */
+  allSpaces?: boolean;
+  /** The list's section chevron: open or closed; none on the board. */
+  open?: boolean;
+  onToggle?: () => void;
+}
+
+/** A column's header: icon, title, count and the column menu. */
+export function StateHeader({
+  state,
+  filters,
+  count,
+  allSpaces = false,
+  open,
+  onToggle,
+  className,
+  ...rest
+}: StateHeaderProps) {
+  const { t } = useTranslation();
+  const sections = (filters.group ?? 'section') === 'section';
+  const title = columnTitle(state.value, allSpaces, t);
+  const tag = `text-dashboard-${state.id}`;
+  return (
+    <StateMenu menu="context" state={state} filters={filters} tag={tag}>
+      <div
+        {...rest}
+        data-testid="state-header"
+        className={cn('flex h-9 min-w-0 items-center gap-1.5 px-2', className)}
+      >
+        {onToggle && (
+          <ButtonIcon
+            variant="ghost"
+            size="xsmall"
+            shadow={false}
+            aria-label={open ? 'Close section' : 'Open section'}
+            aria-expanded={open}
+            onClick={onToggle}
+            icon={<Icon icon={open ? hvChrevronDown : hvChrevronRight} size="small" />}
+          />
+        )}
+        {sections && filters.grid ? (
+          <StateIconMenu state={state} group="section" />
+        ) : (
+          <StateIcon icon={state.icon} size={16} />
+        )}
+        <span
+          id={tag}
+          title={title}
+          className="min-w-0 truncate text-sm font-medium text-primaryText"
+        >
+          {title}
+        </span>
+        <span data-testid="state-count" className="text-xs text-secondaryText">
+          {count}
+        </span>
+        {sections && (
+          <span className="ml-auto flex items-center">
+            <StateMenu state={state} filters={filters} tag={tag}>
+              <ButtonIcon
+                variant="ghost"
+                size="xsmall"
+                shadow={false}
+                aria-label={t('general.more', 'More')}
+                icon={<Icon icon={hvEllipsis} size="small" />}
+              />
+            </StateMenu>
+          </span>
+        )}
+      </div>
+    </StateMenu>
+  );
+}
+
+export default StateHeader;

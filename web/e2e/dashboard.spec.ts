@@ -63,7 +63,7 @@ test.describe('the dashboard', () => {
     await expect(page.getByTestId('hv-loading')).toHaveCount(0);
     await saveScreenshot('dashboard-tasks-skeleton');
     release();
-    await expect(page.getByRole('heading', { name: 'Tasks' })).toBeVisible();
+    await expect(page.getByTestId('tasks-screen')).toBeVisible();
     await expect(loader).toHaveCount(0);
   });
 });

@@ -66,6 +66,11 @@ describe('Tasks', () => {
       'No Due Date',
     ]);
     expect(screen.queryByTestId('quick-section')).toBeNull();
+    // An empty due-date column names itself by its title, not by its stored key.
+    await waitFor(() => expect(screen.getAllByTestId('column-empty').length).toBeGreaterThan(0));
+    expect(screen.getAllByTestId('column-empty').map((empty) => empty.textContent)).toContain(
+      'There are no tasks in Next 7 Days at the moment',
+    );
   });
 
   it('in a space shows its states as board columns with their cards, and the board store knows them', async () => {

@@ -22,7 +22,7 @@ import {
   PERSONAL_BOARD,
   useCollapsedColumnsStore,
 } from '../../../../stores/use-collapsed-columns-store';
-import { StateHeader, emptyStateImage } from '../StateHeader';
+import { StateHeader, columnTitle, emptyStateImage } from '../StateHeader';
 import { QuickTask } from '../QuickTask';
 import { Task } from '../Task';
 import { useActivation } from './use-activation';
@@ -216,7 +216,8 @@ export function State({
               <img src={emptyStateImage(column.position)} alt="" width={80} height={80} />
               <p className="text-center text-xs text-secondaryText">
                 {t('taskmanagement.emptystate', {
-                  state: column.value,
+                  // The column's shown name: a due-date column's value is a key, not a title.
+                  state: columnTitle(column.value, false, t),
                   defaultValue: 'There are no tasks in {{state}} at the moment',
                 })}
               </p>

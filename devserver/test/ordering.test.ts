@@ -19,6 +19,8 @@ const STATES = `query S($project: ID) { getStatesProject(project: $project) { id
 const UPDATE_STATES = `mutation UpdateStates($ids: [ID], $positions: [Int]) {
   updateStates(ids: $ids, positions: $positions)
 }`;
+const UPDATE_STATE = `mutation UpdateState($state: ID!, $value: String) { updateState(state: $state, value: $value) { id } }`;
+const DELETE_STATE = `mutation DeleteState($state: ID!) { deleteState(state: $state) { id } }`;
 const CREATE_STATE = `mutation CreateState($value: String, $position: Int, $project: ID) {
   createState(value: $value, position: $position, project: $project) { id position }
 }`;
@@ -83,6 +85,31 @@ describe('the order of columns and of the tasks in them', () => {
       forBen.events.map((e) => e.id),
       [spaceId],
     );
+  });
+
+  test('the members hear of a column added, renamed and removed, the author does not', async () => {
+    const cases: Array<[string, () => ReturnType<Session['gql']>]> = [
+      ['added', () => ada.gql(CREATE_STATE, { value: 'Later', project: spaceId })],
+      [
+        'renamed',
+        async () =>
+          ada.gql(UPDATE_STATE, { state: (await states()).at(-1)!.id, value: 'Much later' }),
+      ],
+      ['removed', async () => ada.gql(DELETE_STATE, { state: (await states()).at(-1)!.id })],
+    ];
+    for (const [what, write] of cases) {
+      const forBen = await listenTo(ben, SUB_PROJECT);
+      const forAda = await listenTo(ada, SUB_PROJECT);
+      listeners.push(forBen, forAda);
+      assert.deepEqual(messages(await write()), [], what);
+      await until(() => forBen.events.length > 0);
+      assert.deepEqual(
+        forBen.events.map((e) => e.id),
+        [spaceId],
+        what,
+      );
+      assert.deepEqual(forAda.events, [], what);
+    }
   });
 
   for (const [name, positions] of [

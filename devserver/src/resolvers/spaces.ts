@@ -1,6 +1,6 @@
 import { asText } from '../args.js';
 import { canSeeProject, currentTeam, projectFor, WRONG_STATE } from '../access.js';
-import { fail, requireViewer } from '../context.js';
+import { type Ctx, fail, requireViewer } from '../context.js';
 import type { Project, StateProject, User } from '../model.js';
 import { addProject, byPosition, makeUser, newId, now, statesOf, type Store } from '../store.js';
 import type { Resolvers } from './types.js';
@@ -44,6 +44,13 @@ function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: un
     out.push(user.id);
   }
   return [...new Set(out)];
+}
+
+// The catalogue has no event for columns: the space's own event makes the other members'
+// boards read its columns again.
+function announceColumns(ctx: Ctx, projectId: string): void {
+  const project = ctx.services.store.projects.get(projectId);
+  if (project) publishProject(ctx, project);
 }
 
 function stateFor(store: Store, id: string, user: User): StateProject {
@@ -162,6 +169,7 @@ export const spaceResolvers: Resolvers = {
       };
       store.states.set(state.id, state);
       recomputeCompletion(ctx, project.id);
+      announceColumns(ctx, project.id);
       return state;
     },
     updateState(_p, args: Args, ctx) {
@@ -170,6 +178,7 @@ export const spaceResolvers: Resolvers = {
       if (typeof args.icon === 'number') state.icon = args.icon;
       if (typeof args.position === 'number') state.position = args.position;
       recomputeCompletion(ctx, state.projectId);
+      announceColumns(ctx, state.projectId);
       return state;
     },
     updateStates(_p, args: Args, ctx) {
@@ -182,11 +191,8 @@ export const spaceResolvers: Resolvers = {
       // Check every state before moving any, so a foreign id changes nothing.
       const states = ids.map((id) => stateFor(ctx.services.store, String(id), viewer));
       states.forEach((s, i) => (s.position = positions[i] as number));
-      // The other members' boards re-read the columns of the space.
-      const { store } = ctx.services;
       for (const projectId of new Set(states.map((s) => s.projectId))) {
-        const project = store.projects.get(projectId);
-        if (project) publishProject(ctx, project);
+        announceColumns(ctx, projectId);
         recomputeCompletion(ctx, projectId);
       }
       return true;
@@ -204,6 +210,7 @@ export const spaceResolvers: Resolvers = {
       }
       store.states.delete(state.id);
       recomputeCompletion(ctx, state.projectId, moved);
+      announceColumns(ctx, state.projectId);
       return state;
     },
   },

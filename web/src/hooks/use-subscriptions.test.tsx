@@ -4,7 +4,14 @@ import { type ReactNode, useEffect } from 'react';
 import { useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDashboardStore } from '../components/stores/use-dashboard-store';
-import { GET_MESSAGES, GET_PROJECTS, GET_TEAM, GET_USER, GET_USERS } from '../js/queries';
+import {
+  GET_MESSAGES,
+  GET_PROJECTS,
+  GET_STATES_PROJECT,
+  GET_TEAM,
+  GET_USER,
+  GET_USERS,
+} from '../js/queries';
 import { SHOW_TOAST_EVENT, type ToastParams } from '../prismel/utils/toast';
 import { createCache } from '../utils/startup/api/cache';
 import { pageNavigation } from '../utils/helpers/page-navigation';
@@ -240,6 +247,25 @@ describe('useSubscriptions: the space on screen', () => {
       hub.emit('subProject', projectRow('p1', { users }));
     });
     expect(seen.pathname).toBe(expected);
+  });
+});
+
+describe('useSubscriptions: the columns of a space', () => {
+  it('reads again only the shown columns of the space whose event came', async () => {
+    const { client, hub } = setup();
+    const shown = ['p1', 'p2'].map((project) => {
+      storeAnswer(client, GET_STATES_PROJECT, [], { project });
+      return client.watchQuery({ query: GET_STATES_PROJECT, variables: { project } }).subscribe({});
+    });
+    storeAnswer(client, GET_STATES_PROJECT, [], { project: 'p0' });
+    const before = hub.sent.length;
+    await act(async () => {
+      hub.emit('subProject', projectRow('p1', { users: [member(ME)] }));
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    const reads = hub.sent.slice(before).filter((s) => s.operation === 'GetStatesProject');
+    expect(reads.map((s) => s.variables)).toEqual([{ project: 'p1' }]);
+    for (const watch of shown) watch.unsubscribe();
   });
 });
 

@@ -6,11 +6,13 @@ import {
   useSubscription,
 } from '@apollo/client';
 import { useEffect, useRef } from 'react';
+import { getOperationName } from '@apollo/client/utilities';
 import { useNavigate } from 'react-router';
 import { authSettings } from '../../utils/startup/config';
 import { resetSessionStores } from '../../components/stores/session-reset';
 import {
   GET_PROJECTS,
+  GET_STATES_PROJECT,
   GET_TEAM,
   SUB_DOC,
   SUB_EVENT,
@@ -118,12 +120,28 @@ export function removedMemberTarget(input: {
   return category ? `/${first.id}/${category}` : `/${first.id}`;
 }
 
+const STATES_QUERY = getOperationName(GET_STATES_PROJECT);
+
+/**
+ * The catalogue has no event for a space's columns: the space's own event makes the boards
+ * showing its columns read them again.
+ */
+function rereadSpaceStates(client: Client, spaceId: string): Promise<unknown> {
+  // By name among the active queries: naming the document would warn whenever no board is open.
+  return client.refetchQueries({
+    include: 'active',
+    onQueryUpdated: (query) =>
+      query.queryName === STATES_QUERY && query.variables?.project === spaceId,
+  });
+}
+
 export function useProjectSubscription(): void {
   const { chatid, project, category } = useParams();
   const { scheduleRecount } = useUnreadRecount(chatid);
   const navigate = useNavigate();
   useHubSubscription(SUB_PROJECT, 'subProject', { skip: false }, (client, space) => {
     updateSpaceCache(client, space);
+    if (space.id) void rereadSpaceStates(client, space.id);
     const target = removedMemberTarget({
       changed: space,
       routeProject: project,

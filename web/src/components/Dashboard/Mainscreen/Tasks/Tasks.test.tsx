@@ -2,7 +2,10 @@ import { ApolloClient } from '@apollo/client';
 import { cleanup, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { renderWithProviders } from '../../../../test/render';
+import { teamRow } from '../../../../test/fixtures';
 import { scriptedLink } from '../../../../test/scripted-link';
+import { storeAnswer } from '../../../../test/subscription-link';
+import { GET_TEAM } from '../../../../js/queries';
 import { createCache } from '../../../../utils/startup/api/cache';
 import '../../../../utils/startup/i18n';
 import { useCollapsedColumnsStore } from '../../../stores/use-collapsed-columns-store';
@@ -34,6 +37,7 @@ function mount(path: string) {
       stateProject === 's1' ? [row('a', 's1'), row('b', 's1')] : [],
   });
   const client = new ApolloClient({ link: scripted.link, cache: createCache() });
+  storeAnswer(client, GET_TEAM, teamRow('t1', ['u1']));
   renderWithProviders(<Tasks />, { client, path, routes: ['/:project/:category?/:id?'] });
   return scripted.sent;
 }
@@ -95,6 +99,7 @@ describe('Tasks', () => {
       projectId: 'p1',
       projectStates: STATES,
       sectionStates: STATES,
+      team: { id: 't1' },
     });
     expect(typeof useTaskBoardStore.getState().updateTask).toBe('function');
     const asked = sent.filter((s) => s.operation === 'GetTasksNew').map((s) => s.variables);

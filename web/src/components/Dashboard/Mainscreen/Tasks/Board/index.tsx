@@ -21,8 +21,9 @@ import { useTaskColumns } from '../../../../../hooks/tasks/use-task-columns';
 import { BOARD_DROP_AREA, useTaskDragging } from '../../../../../hooks/tasks/use-task-dragging';
 import { useTaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
 import { useTaskUpdate } from '../../../../../hooks/tasks/use-task-update';
+import { useTeamCurrent } from '../../../../../hooks/teams/use-team-current';
 import { useParams } from '../../../../../hooks/use-params';
-import type { FilterType, Project, Task as TaskType } from '../../../../../js/types';
+import type { FilterType, Project, Task as TaskType, Team } from '../../../../../js/types';
 import { Skeleton } from '../../../../../prismel/components/Skeleton';
 import { cn } from '../../../../../prismel/utils/cn';
 import { isGrouping } from '../../../../../utils/helpers/board-vocabulary';
@@ -78,6 +79,8 @@ export function Board({ filters }: BoardProps) {
   const grouping = isGrouping(filters.group) ? filters.group : 'section';
   const grid = Boolean(filters.grid);
   const { spaces, personalSpace } = useSpaceData();
+  const { team: currentTeam } = useTeamCurrent({ fetchPolicy: 'cache-only' });
+  const team = currentTeam.id ? (currentTeam as Team) : undefined;
   const { columns, sectionStates, loading } = useTaskColumns(
     grouping,
     projectId,
@@ -94,6 +97,7 @@ export function Board({ filters }: BoardProps) {
   useEffect(() => {
     useTaskBoardStore.getState().hydrate({
       spacesMap,
+      team,
       projectStates: columns,
       sectionStates,
       projectId,
@@ -101,7 +105,7 @@ export function Board({ filters }: BoardProps) {
       updateTask,
       moveProject,
     });
-  }, [spacesMap, columns, sectionStates, projectId, setModal, updateTask, moveProject]);
+  }, [spacesMap, team, columns, sectionStates, projectId, setModal, updateTask, moveProject]);
   // A selection belongs to one space, list segment and view.
   useEffect(() => {
     const { clearTaskSelection } = useTaskBoardStore.getState();

@@ -17,6 +17,7 @@ import { useParams } from '../../../../../hooks/use-params';
 import { BRAIN_USER_ID, useUsers } from '../../../../../hooks/users/use-users';
 import type { Project, StateType, Task as TaskType, User } from '../../../../../js/types';
 import { DropdownMenu } from '../../../../../prismel/components/DropdownMenu';
+import { TaskMenu } from '../../../../basics/menus/TaskMenu';
 import {
   Icon,
   hvChrevronRight,
@@ -152,40 +153,42 @@ function TaskItem({
   };
 
   return (
-    <div
-      {...rest}
-      ref={rootRef}
-      {...{ [ITEM_ATTR]: task.id }}
-      data-column-id={column?.id}
-      tabIndex={0}
-      className={cn(
-        'group/task relative cursor-pointer outline-none [contain:paint] focus-visible:ring-2 focus-visible:ring-blue',
-        board
-          ? 'flex flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3 hover:border-secondaryBorder'
-          : 'flex h-9 items-center gap-2 border-b border-primaryBorder pl-10 pr-2 hover:bg-hover',
-        className,
-      )}
-      onClick={open}
-      onKeyDown={openByKey}
-      onPointerEnter={(event) => {
-        onPointerEnter?.(event);
-        setHovered(true);
-      }}
-      onPointerLeave={(event) => {
-        onPointerLeave?.(event);
-        setHovered(false);
-      }}
-      onFocus={() => setFocused(true)}
-      onBlur={(event) => {
-        if (!event.currentTarget.contains(event.relatedTarget)) setFocused(false);
-      }}
-    >
-      {board ? (
-        <Card context={context} nameId={nameId} active={hovered || focused} />
-      ) : (
-        <Row context={context} nameId={nameId} active={hovered || focused} step={step} />
-      )}
-    </div>
+    <TaskMenu menu="context" task={task} tag={nameId}>
+      <div
+        {...rest}
+        ref={rootRef}
+        {...{ [ITEM_ATTR]: task.id }}
+        data-column-id={column?.id}
+        tabIndex={0}
+        className={cn(
+          'group/task relative cursor-pointer outline-none [contain:paint] focus-visible:ring-2 focus-visible:ring-blue',
+          board
+            ? 'flex flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3 hover:border-secondaryBorder'
+            : 'flex h-9 items-center gap-2 border-b border-primaryBorder pl-10 pr-2 hover:bg-hover',
+          className,
+        )}
+        onClick={open}
+        onKeyDown={openByKey}
+        onPointerEnter={(event) => {
+          onPointerEnter?.(event);
+          setHovered(true);
+        }}
+        onPointerLeave={(event) => {
+          onPointerLeave?.(event);
+          setHovered(false);
+        }}
+        onFocus={() => setFocused(true)}
+        onBlur={(event) => {
+          if (!event.currentTarget.contains(event.relatedTarget)) setFocused(false);
+        }}
+      >
+        {board ? (
+          <Card context={context} nameId={nameId} active={hovered || focused} />
+        ) : (
+          <Row context={context} nameId={nameId} active={hovered || focused} step={step} />
+        )}
+      </div>
+    </TaskMenu>
   );
 }
 

@@ -102,7 +102,10 @@ if [ -n "${HV_SHELL_BUILD:-}" ]; then
     failed=$((failed + bad))
     [ "$bad" -ne 0 ] && status=1
   fi
-  [ -f "$HV_SHELL_BUILD/web-app-frame.png" ] && cp "$HV_SHELL_BUILD/web-app-frame.png" "$artifacts/screenshots/"
+  mkdir -p "$artifacts/screenshots"
+  for shot in web-app-frame.png web-app-board-drag.png; do
+    [ -f "$HV_SHELL_BUILD/$shot" ] && cp "$HV_SHELL_BUILD/$shot" "$artifacts/screenshots/"
+  done
 fi
 echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] && [ "$status" -eq 0 ]

@@ -7,6 +7,7 @@ The shell under test embeds a configuration whose main window loads
 http://127.0.0.1:$HV_TEST_PORT/, which the harness serves itself.
 """
 
+import http.cookiejar
 import http.server
 import json
 import os
@@ -19,6 +20,7 @@ import threading
 import time
 import unittest
 import urllib.parse
+import urllib.request
 
 import gi
 gi.require_version("GdkPixbuf", "2.0")
@@ -221,6 +223,16 @@ def web_app_first(test):
     return test
 
 
+def web_app_board_first(tasks):
+    """As `web_app_first`, with `tasks` tasks put in the first column of the account's new
+    space, whose Tasks board the window then opens; the page reports them as "board"."""
+    def mark(test):
+        test.web_app_first = True
+        test.web_app_tasks = tasks
+        return test
+    return mark
+
+
 WEB_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "web"))
 _bridge_script = None
 
@@ -267,6 +279,26 @@ for (const level of ['log', 'warn', 'error']) {
 """
 
 
+class ServiceSession:
+    """A session of its own with the end-to-end run's devserver, signed in as an account,
+    to read what the service holds behind the page's back."""
+
+    def __init__(self, devserver, email, password):
+        self.url = devserver + "/"
+        self.opener = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
+        self.gql("mutation ($email: String!, $password: String) { login(email: $email, password: $password) "
+                 "{ user { id } } }", email=email, password=password)
+
+    def gql(self, query, **variables):
+        request = urllib.request.Request(self.url, data=json.dumps({"query": query, "variables": variables}).encode(),
+                                         headers={"Content-Type": "application/json"})
+        with self.opener.open(request, timeout=10) as response:
+            body = json.loads(response.read())
+        if body.get("errors"):
+            raise AssertionError(f"{query[:40]} failed: {body['errors']}")
+        return body["data"]
+
+
 def wait_for(predicate, what, timeout=15.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -297,8 +329,11 @@ class ShellCase(unittest.TestCase):
             devserver = os.environ.get("E2E_DEVSERVER_URL")
             if not devserver:
                 raise AssertionError("E2E_DEVSERVER_URL is not set: these cases run from web/e2e/run.sh")
-            self.site.first_page = f"{devserver.rstrip('/')}/shell-sign-in.html?report=" + \
-                urllib.parse.quote(f"http://127.0.0.1:{PORT}", safe="")
+            self.devserver = devserver.rstrip("/")
+            query = {"report": f"http://127.0.0.1:{PORT}"}
+            if hasattr(method, "web_app_tasks"):
+                query["tasks"] = str(method.web_app_tasks)
+            self.site.first_page = f"{self.devserver}/shell-sign-in.html?" + urllib.parse.urlencode(query)
         if hasattr(method, "bridge_page_first"):
             path, script = method.bridge_page_first
             self.site.raw[path] = b"<!doctype html><html><body><script>" + bridge_script() + \
@@ -419,6 +454,40 @@ class ShellCase(unittest.TestCase):
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         if key:
             xtest.fake_input(self.x, X.KeyRelease, key)
+        self.x.sync()
+        time.sleep(0.2)
+
+    def drag(self, start, end, steps=30):
+        """A real drag with the left button from `start` to `end` (x, y in the main window):
+        press, a first few moves of two pixels each, then the rest of the way in `steps`
+        steps a frame apart, a rest over the end, and the release."""
+        root = self.x.screen().root
+        window = self.main_window()["window"]
+
+        def move(x, y):
+            at = root.translate_coords(window, round(x), round(y))
+            xtest.fake_input(self.x, X.MotionNotify, x=at.x, y=at.y)
+            self.x.sync()
+            time.sleep(0.016)
+
+        (x0, y0), (x1, y1) = start, end
+        move(x0, y0)
+        time.sleep(0.1)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        self.x.sync()
+        time.sleep(0.1)
+        # Creeping out of the press, so that the page sees moves on both sides of its
+        # activation distance rather than one jump past it.
+        length = max(1.0, ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5)
+        ux, uy = (x1 - x0) / length, (y1 - y0) / length
+        for i in range(1, 5):
+            move(x0 + ux * 2 * i, y0 + uy * 2 * i)
+        sx, sy = x0 + ux * 8, y0 + uy * 8
+        for i in range(1, steps + 1):
+            move(sx + (x1 - sx) * i / steps, sy + (y1 - sy) * i / steps)
+        time.sleep(0.3)
+        move(x1, y1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.sync()
         time.sleep(0.2)
 
@@ -562,6 +631,17 @@ class ShellCase(unittest.TestCase):
         raw = subprocess.run(["convert", shot, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
                              check=True, capture_output=True).stdout
         return tuple(raw[:3])
+
+    def changed_share(self, before, after, x, y, width, height):
+        """The share of the pixels of the screen's box (x, y, width, height) that differ
+        between two screenshots."""
+        def raw(shot):
+            return subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                                  check=True, capture_output=True).stdout
+        a, b = raw(before), raw(after)
+        self.assertEqual(len(a), width * height * 3, "the box is not inside the screenshot")
+        changed = sum(a[i:i + 3] != b[i:i + 3] for i in range(0, len(a), 3))
+        return changed / (width * height)
 
     def assert_colour(self, actual, expected, where):
         self.assertTrue(all(abs(a - e) <= 3 for a, e in zip(actual, expected)),

@@ -30,6 +30,7 @@ from harness import (
     SHELL,
     TEST_IDENTIFIER,
     TO_LOCAL_SCHEME,
+    ServiceSession,
     ShellCase,
     bridge_page_first,
     fake_default_browser,
@@ -39,6 +40,7 @@ from harness import (
     serves,
     wait_for,
     watcher_first,
+    web_app_board_first,
     web_app_first,
 )
 
@@ -443,6 +445,84 @@ class ShellTest(ShellCase):
         time.sleep(1.5)
         subprocess.run(["import", "-window", "root", shot], check=True)
         self.assertTrue(drawn(), "the frame did not stay on screen")
+
+    @web_app_board_first(3)
+    def test_web_app_board_drag_in_the_shell(self):
+        wait_for(lambda: self.reports("signed-in"), "the sign-in page to open the board", 30)
+        self.assertEqual(self.reports("signed-in"), ["ok"])
+
+        def board(predicate, what, timeout=15):
+            return wait_for(lambda: next((view for view in reversed(self.site.reported("board"))
+                                          if predicate(view)), None), what, timeout)
+
+        def settled(predicate, what, timeout):
+            # The fonts and the pictures move things after the first paint: the view to act
+            # on is one that has stayed as it is for half a second.
+            board(predicate, what, timeout)
+
+            def quiet():
+                count = len(self.site.reported("board"))
+                time.sleep(0.5)
+                views = self.site.reported("board")
+                return len(views) == count and predicate(views[-1]) and views[-1]
+            return wait_for(quiet, f"{what} to settle")
+
+        def column_of(view, task):
+            return next((card["column"] for card in view["cards"] if card["id"] == task), None)
+
+        view = settled(lambda v: len(v["columns"]) == 3 and len(v["cards"]) == 3,
+                       "the board's three columns and three cards", 30)
+        todo, doing = view["states"][0]["id"], view["states"][1]["id"]
+        moved = view["tasks"][0]
+        self.assertEqual([c["id"] for c in view["columns"]], [s["id"] for s in view["states"]])
+        self.assertEqual({column_of(view, task) for task in view["tasks"]}, {todo})
+        service = ServiceSession(self.devserver, view["email"], view["password"])
+        state_query = "query ($id: ID!) { getTask(id: $id) { stateProject { id } } }"
+
+        def state_of(task):
+            return service.gql(state_query, id=task)["getTask"]["stateProject"]["id"]
+        self.assertEqual(state_of(moved), todo)
+
+        # The picture the menu's place is compared with, taken while nothing is over it.
+        before = os.path.join(ARTIFACTS, "web-app-board-drag-before.png")
+        subprocess.run(["import", "-window", "root", before], check=True)
+
+        # From the middle of the first card to the middle of the next column's empty area.
+        card = next(c["box"] for c in view["cards"] if c["id"] == moved)
+        target = next(c["box"] for c in view["columns"] if c["id"] == doing)
+        self.drag((card[0] + card[2] / 2, card[1] + card[3] / 2),
+                  (target[0] + target[2] / 2, target[1] + target[3] / 2))
+        view = board(lambda v: column_of(v, moved) == doing and len(v["cards"]) == 3,
+                     "the card shown in the next column", 5)
+
+        # The first click after the drop, as soon as it shows, on the menu button of the last
+        # column, whose menu opens beside the columns and leaves the moved card in sight.
+        more = view["columns"][2]["more"]
+        seen = len(view["events"])
+        self.click(more[0] + more[2] // 2, more[1] + more[3] // 2)
+        try:
+            view = board(lambda v: v["menus"], "the column's menu to open on the first click", 5)
+        except AssertionError as error:
+            latest = self.site.reported("board")[-1]
+            raise AssertionError(f"{error}; the page saw {latest['events'][seen:]}") from None
+        self.assertEqual(view["events"][seen:seen + 1], [["pointerdown", "More"]], view["events"][seen:])
+        self.assertFalse(view["dialog"], "letting go of the card also opened it")
+
+        wait_for(lambda: state_of(moved) == doing, "the service to hold the card in the next column")
+        self.assertEqual([state_of(task) for task in view["tasks"][1:]], [todo, todo],
+                         "the drag moved another card too")
+        self.assertEqual([column_of(view, task) for task in view["tasks"]], [doing, todo, todo])
+
+        # The menu's entrance animation ends before the kept picture.
+        time.sleep(0.5)
+        shot = os.path.join(ARTIFACTS, "web-app-board-drag.png")
+        subprocess.run(["import", "-window", "root", shot], check=True)
+        # The menu is on screen, not only in the page: its place changed.
+        main = self.main_window()
+        corner = self.x.screen().root.translate_coords(main["window"], 0, 0)
+        left, top, width, height = view["menus"][0]
+        share = self.changed_share(before, shot, corner.x + left, corner.y + top, width, height)
+        self.assertGreater(share, 0.05, "the menu's place looks as it did before the click")
 
 
 def case_names():

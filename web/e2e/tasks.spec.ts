@@ -1,10 +1,16 @@
-import { freshMember } from './helpers/accounts';
+import type { Page } from '@playwright/test';
+import { FRESH_PASSWORD, freshMember } from './helpers/accounts';
+import { signInAs } from './helpers/session';
 import {
   chooseGroup,
   chooseView,
   columnNamed,
   columnTitles,
+  countAnswers,
+  dragTo,
   namesIn,
+  operation,
+  pointIn,
   seedSpace,
   type SeedTask,
 } from './helpers/tasks';
@@ -85,4 +91,133 @@ test.describe('the Tasks screen', () => {
     await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
     await expect.poll(() => columnTitles(page)).toEqual(Object.keys(expected['Due Date']));
   });
+
+  test('drags between columns and within one survive a reload and reach a second session', async ({
+    page,
+    context,
+    browser,
+    baseURL,
+    saveScreenshot,
+  }) => {
+    // The same member signed in twice: the service leaves out of its task events only the
+    // session that wrote, so the second session hears them as another member would; a
+    // second member would need the invitation flow, which is not what is tested here.
+    const { email } = await freshMember(context.request, baseURL!, 'Ivo');
+    const space = await seedSpace(context.request, baseURL!, 'Moves', [
+      { name: 'Pack the tent', state: 0 },
+      { name: 'Buy the maps', state: 0 },
+      { name: 'Charge the lamps', state: 0 },
+      { name: 'Book the train', state: 1 },
+    ]);
+    const second = await browser.newContext({ baseURL: baseURL! });
+    try {
+      await signInAs(second, baseURL!, email, FRESH_PASSWORD);
+      const other = await second.newPage();
+      const listening = subscribedToTasks(other);
+      await other.goto(`/${space.id}/tasks`);
+      await listening;
+      await page.goto(`/${space.id}/tasks`);
+
+      const todo = (p: Page) => columnNamed(p, 'To do');
+      const doing = (p: Page) => columnNamed(p, 'In progress');
+      for (const p of [page, other]) {
+        await expect
+          .poll(() => namesIn(todo(p)))
+          .toEqual(['Pack the tent', 'Buy the maps', 'Charge the lamps']);
+        await expect.poll(() => namesIn(doing(p))).toEqual(['Book the train']);
+      }
+      // A mark on the second session's page, gone if that page were loaded again.
+      await other.evaluate(() => Object.assign(window, { sameDocument: true }));
+      const nameOf = (task: string) => page.locator(`#text-dashboard-${space.tasks[task]}`);
+
+      // Into the other column, below its card; a picture while the card is carried.
+      let saved = operation(page, 'EdiTask');
+      const below = await pointIn(doing(page).locator('[data-item-id]').first(), 70);
+      await dragTo(page, nameOf('Pack the tent'), below, { drop: false });
+      await expect(page.locator('.rotate-2 [data-item-id]')).toBeVisible();
+      await saveScreenshot('tasks-card-mid-drag');
+      await page.mouse.up();
+      expect((await saved).ok()).toBe(true);
+      await expect.poll(() => namesIn(doing(page))).toEqual(['Book the train', 'Pack the tent']);
+      await expect.poll(() => namesIn(todo(page))).toEqual(['Buy the maps', 'Charge the lamps']);
+
+      // Within the column: the last card onto the first one's place.
+      saved = operation(page, 'EdiTask');
+      await dragTo(page, nameOf('Charge the lamps'), await pointIn(nameOf('Buy the maps')));
+      expect((await saved).ok()).toBe(true);
+      await expect.poll(() => namesIn(todo(page))).toEqual(['Charge the lamps', 'Buy the maps']);
+
+      // The second session follows without a reload, and both survive one.
+      for (const p of [other, page]) {
+        if (p === page) await page.reload();
+        await expect.poll(() => namesIn(todo(p))).toEqual(['Charge the lamps', 'Buy the maps']);
+        await expect.poll(() => namesIn(doing(p))).toEqual(['Book the train', 'Pack the tent']);
+      }
+      expect(await other.evaluate(() => 'sameDocument' in window)).toBe(true);
+    } finally {
+      await second.close();
+    }
+  });
+  test('quick add makes two tasks in a row, one for a double Enter, all kept', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Kai');
+    const space = await seedSpace(context.request, baseURL!, 'Garden', [
+      { name: 'Water the roses', state: 0 },
+    ]);
+    // The first task's answer is held back until the second name is sent, as for someone
+    // who types faster than the service answers.
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    let creates = 0;
+    await page.route('/', async (route) => {
+      if (route.request().postData()?.includes('"operationName":"SetTask"') && creates++ === 0) {
+        await held;
+      }
+      await route.continue();
+    });
+    const answers = countAnswers(page, 'SetTask');
+    await page.goto(`/${space.id}/tasks`);
+    const todo = columnNamed(page, 'To do');
+    await expect.poll(() => namesIn(todo)).toEqual(['Water the roses']);
+
+    await todo.getByRole('button', { name: 'Quick Task' }).click();
+    const field = todo.getByRole('textbox', { name: 'Task name...' });
+    await expect(field).toBeFocused();
+    await field.fill('Rake the leaves');
+    await field.press('Enter');
+    await expect(field).toHaveValue('');
+    await field.fill('Mow the lawn');
+    await field.press('Enter');
+    await expect(field).toHaveValue('');
+    release();
+    await expect
+      .poll(() => namesIn(todo))
+      .toEqual(['Mow the lawn', 'Rake the leaves', 'Water the roses']);
+    await expect.poll(() => answers).toEqual({ ok: 2, refused: 0 });
+
+    // Two Enters on one name make one task.
+    await field.fill('Trim the hedge');
+    await field.press('Enter');
+    await field.press('Enter');
+    const all = ['Trim the hedge', 'Mow the lawn', 'Rake the leaves', 'Water the roses'];
+    await expect.poll(() => namesIn(todo)).toEqual(all);
+    await expect.poll(() => answers).toEqual({ ok: 3, refused: 0 });
+
+    await page.reload();
+    await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(all);
+  });
 });
+
+/** Settles once the page has asked the service for the task events. */
+function subscribedToTasks(page: Page): Promise<void> {
+  return new Promise((resolve) => {
+    page.on('websocket', (socket) =>
+      socket.on('framesent', (frame) => {
+        if (String(frame.payload).includes('subscription SubTask')) resolve();
+      }),
+    );
+  });
+}

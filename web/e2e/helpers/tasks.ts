@@ -88,6 +88,22 @@ export function operation(page: Page, name: string): Promise<Response> {
   );
 }
 
+/** Counts the service's answers to the named operation from now on, refused ones apart. */
+export function countAnswers(page: Page, name: string): { ok: number; refused: number } {
+  const count = { ok: 0, refused: 0 };
+  page.on('response', (response) => {
+    if (!response.request().postData()?.includes(`"operationName":"${name}"`)) return;
+    void response
+      .json()
+      .then((body: { errors?: unknown[] }) => {
+        if (response.ok() && !body.errors?.length) count.ok += 1;
+        else count.refused += 1;
+      })
+      .catch(() => (count.refused += 1));
+  });
+  return count;
+}
+
 /** The column whose header reads `title`. */
 export function columnNamed(page: Page, title: string): Locator {
   return page

@@ -209,6 +209,91 @@ test.describe('the Tasks screen', () => {
     await page.reload();
     await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(all);
   });
+  test('sections are added, renamed, given an icon, reordered and deleted, each kept', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Lea');
+    const space = await seedSpace(context.request, baseURL!, 'Bakery', [
+      { name: 'Order flour', state: 0 },
+      { name: 'Fix the oven', state: 1 },
+    ]);
+    await page.goto(`/${space.id}/tasks`);
+    await expect.poll(() => columnTitles(page)).toEqual(['To do', 'In progress', 'Done']);
+    const header = (title: string) => columnNamed(page, title).getByTestId('state-header');
+
+    // A new section, last.
+    await page.getByRole('button', { name: 'New Section' }).click();
+    const prompt = page.getByRole('dialog', { name: 'New Section' });
+    await prompt.getByRole('textbox').fill('Review');
+    let saved = operation(page, 'CreateState');
+    await prompt.getByRole('button', { name: 'Create' }).click();
+    expect((await saved).ok()).toBe(true);
+    const four = ['To do', 'In progress', 'Done', 'Review'];
+    await expect.poll(() => columnTitles(page)).toEqual(four);
+    await page.reload();
+    await expect.poll(() => columnTitles(page)).toEqual(four);
+
+    // Renamed in place from the column menu.
+    await header('Review').getByRole('button', { name: 'More' }).click();
+    await page.getByRole('menuitem', { name: 'Edit Name' }).click();
+    const title = header('Review').locator('[id^="text-dashboard-"]');
+    await expect(title).toHaveAttribute('contenteditable', 'true');
+    await expect(title).toBeFocused();
+    await page.keyboard.press('ControlOrMeta+a');
+    await page.keyboard.type('Tasting');
+    saved = operation(page, 'UpdateState');
+    await page.keyboard.press('Enter');
+    expect((await saved).ok()).toBe(true);
+    const renamed = ['To do', 'In progress', 'Done', 'Tasting'];
+    await expect.poll(() => columnTitles(page)).toEqual(renamed);
+    await page.reload();
+    await expect.poll(() => columnTitles(page)).toEqual(renamed);
+
+    // A new icon from the icon button.
+    const icon = header('Tasting').locator('svg[data-shape]').first();
+    await expect(icon).not.toHaveAttribute('data-shape', 'check');
+    await header('Tasting').getByRole('button', { name: 'Edit Icon' }).click();
+    saved = operation(page, 'UpdateState');
+    await page.getByRole('menuitem', { name: 'Done', exact: true }).click();
+    expect((await saved).ok()).toBe(true);
+    await expect(icon).toHaveAttribute('data-shape', 'check');
+    await page.reload();
+    await expect(header('Tasting').locator('svg[data-shape]').first()).toHaveAttribute(
+      'data-shape',
+      'check',
+    );
+
+    // Dragged by its header to the front.
+    saved = operation(page, 'UpdateStates');
+    await dragTo(
+      page,
+      header('Tasting').locator('[id^="text-dashboard-"]'),
+      await pointIn(header('To do'), 4),
+    );
+    expect((await saved).ok()).toBe(true);
+    const reordered = ['Tasting', 'To do', 'In progress', 'Done'];
+    await expect.poll(() => columnTitles(page)).toEqual(reordered);
+    await page.reload();
+    await expect.poll(() => columnTitles(page)).toEqual(reordered);
+
+    // Deleted after a question; its task goes to the first remaining section.
+    await header('In progress').getByRole('button', { name: 'More' }).click();
+    await page.getByRole('menuitem', { name: 'Delete' }).click();
+    const confirm = page.getByRole('dialog', { name: 'In progress' });
+    await expect(confirm).toContainText('Are you sure you want to delete this State?');
+    saved = operation(page, 'DeleteState');
+    await confirm.getByRole('button', { name: 'Delete' }).click();
+    expect((await saved).ok()).toBe(true);
+    const left = ['Tasting', 'To do', 'Done'];
+    await expect.poll(() => columnTitles(page)).toEqual(left);
+    await expect.poll(() => namesIn(columnNamed(page, 'Tasting'))).toEqual(['Fix the oven']);
+    await page.reload();
+    await expect.poll(() => columnTitles(page)).toEqual(left);
+    await expect.poll(() => namesIn(columnNamed(page, 'Tasting'))).toEqual(['Fix the oven']);
+    await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(['Order flour']);
+  });
 });
 
 /** Settles once the page has asked the service for the task events. */

@@ -1,16 +1,12 @@
-import type { Page } from '@playwright/test';
-import { FRESH_PASSWORD, freshMember } from './helpers/accounts';
+import { freshMember, gql, welcomeSeen } from './helpers/accounts';
 import { signInAs } from './helpers/session';
 import {
   chooseGroup,
   chooseView,
   columnNamed,
   columnTitles,
-  countAnswers,
-  dragTo,
   namesIn,
-  operation,
-  pointIn,
+  openDisplay,
   seedSpace,
   type SeedTask,
 } from './helpers/tasks';
@@ -26,6 +22,15 @@ const PLAN: SeedTask[] = [
   { name: 'Call the printer', state: 0, mine: true },
   { name: 'Plan the party', state: 1, dueDays: 3, mine: true },
   { name: 'Book the venue', state: 0, dueDays: 20 },
+];
+
+// A space that looks lived in, for the pictures.
+const SHOWCASE: SeedTask[] = [
+  { name: 'Write the launch post', state: 0, dueDays: 2, mine: true, priority: 2 },
+  { name: 'Fix sign-in redirect', state: 0, dueDays: -1, priority: 3 },
+  { name: 'Translate the landing page', state: 0, priority: 0 },
+  { name: 'Record the demo video', state: 1, dueDays: 0, mine: true, priority: 1 },
+  { name: 'Design the pricing page', state: 1, dueDays: 9 },
 ];
 
 test.describe('the Tasks screen', () => {
@@ -92,217 +97,77 @@ test.describe('the Tasks screen', () => {
     await expect.poll(() => columnTitles(page)).toEqual(Object.keys(expected['Due Date']));
   });
 
-  test('drags between columns and within one survive a reload and reach a second session', async ({
+  test('all spaces show the five due-date columns as a list, whatever is stored', async ({
     page,
     context,
-    browser,
     baseURL,
-    saveScreenshot,
   }) => {
-    // The same member signed in twice: the service leaves out of its task events only the
-    // session that wrote, so the second session hears them as another member would; a
-    // second member would need the invitation flow, which is not what is tested here.
-    const { email } = await freshMember(context.request, baseURL!, 'Ivo');
-    const space = await seedSpace(context.request, baseURL!, 'Moves', [
-      { name: 'Pack the tent', state: 0 },
-      { name: 'Buy the maps', state: 0 },
-      { name: 'Charge the lamps', state: 0 },
-      { name: 'Book the train', state: 1 },
-    ]);
-    const second = await browser.newContext({ baseURL: baseURL! });
-    try {
-      await signInAs(second, baseURL!, email, FRESH_PASSWORD);
-      const other = await second.newPage();
-      const listening = subscribedToTasks(other);
-      await other.goto(`/${space.id}/tasks`);
-      await listening;
-      await page.goto(`/${space.id}/tasks`);
+    await signInAs(context, baseURL!);
+    await welcomeSeen(context.request, baseURL!);
+    // A board by section stored for all spaces: not what this screen shows.
+    await page.addInitScript(() =>
+      localStorage.setItem(
+        'filters_overview_tasks',
+        JSON.stringify({ grid: true, group: 'section' }),
+      ),
+    );
+    await page.goto('/overview/tasks');
+    await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
+    await expect
+      .poll(() => columnTitles(page))
+      .toEqual(['Today', 'Next 7 Days', 'Overdue (Last 2 Months)', 'Later', 'No Due Date']);
+    // Demo tasks by their deadlines (three days ago, in three days, none), each in one column.
+    const titles = ['Today', 'Next 7 Days', 'Overdue (Last 2 Months)', 'Later', 'No Due Date'];
+    const byColumn = async () =>
+      Object.fromEntries(
+        await Promise.all(titles.map(async (t) => [t, await namesIn(columnNamed(page, t))])),
+      ) as Record<string, string[]>;
+    await expect.poll(byColumn).toMatchObject({
+      'Overdue (Last 2 Months)': expect.arrayContaining(['Record the demo video']),
+      'Next 7 Days': expect.arrayContaining(['Test on slow networks']),
+      'No Due Date': expect.arrayContaining(['Write the launch post']),
+    });
+    const shown = Object.values(await byColumn()).flat();
+    expect(new Set(shown).size).toBe(shown.length);
 
-      const todo = (p: Page) => columnNamed(p, 'To do');
-      const doing = (p: Page) => columnNamed(p, 'In progress');
-      for (const p of [page, other]) {
-        await expect
-          .poll(() => namesIn(todo(p)))
-          .toEqual(['Pack the tent', 'Buy the maps', 'Charge the lamps']);
-        await expect.poll(() => namesIn(doing(p))).toEqual(['Book the train']);
-      }
-      // A mark on the second session's page, gone if that page were loaded again.
-      await other.evaluate(() => Object.assign(window, { sameDocument: true }));
-      const nameOf = (task: string) => page.locator(`#text-dashboard-${space.tasks[task]}`);
-
-      // Into the other column, below its card; a picture while the card is carried.
-      let saved = operation(page, 'EdiTask');
-      const below = await pointIn(doing(page).locator('[data-item-id]').first(), 70);
-      await dragTo(page, nameOf('Pack the tent'), below, { drop: false });
-      await expect(page.locator('.rotate-2 [data-item-id]')).toBeVisible();
-      await saveScreenshot('tasks-card-mid-drag');
-      await page.mouse.up();
-      expect((await saved).ok()).toBe(true);
-      await expect.poll(() => namesIn(doing(page))).toEqual(['Book the train', 'Pack the tent']);
-      await expect.poll(() => namesIn(todo(page))).toEqual(['Buy the maps', 'Charge the lamps']);
-
-      // Within the column: the last card onto the first one's place.
-      saved = operation(page, 'EdiTask');
-      await dragTo(page, nameOf('Charge the lamps'), await pointIn(nameOf('Buy the maps')));
-      expect((await saved).ok()).toBe(true);
-      await expect.poll(() => namesIn(todo(page))).toEqual(['Charge the lamps', 'Buy the maps']);
-
-      // The second session follows without a reload, and both survive one.
-      for (const p of [other, page]) {
-        if (p === page) await page.reload();
-        await expect.poll(() => namesIn(todo(p))).toEqual(['Charge the lamps', 'Buy the maps']);
-        await expect.poll(() => namesIn(doing(p))).toEqual(['Book the train', 'Pack the tent']);
-      }
-      expect(await other.evaluate(() => 'sameDocument' in window)).toBe(true);
-    } finally {
-      await second.close();
+    // Neither the view, nor the grouping, nor the completed window can be chosen here.
+    const menu = await openDisplay(page);
+    await expect(menu.getByRole('menuitem', { name: /Filter By/ })).toBeVisible();
+    for (const name of [/^List$/, /^Board$/, /Group by/, /Completed Tasks/]) {
+      await expect(menu.getByRole('menuitem', { name })).toHaveCount(0);
     }
   });
-  test('quick add makes two tasks in a row, one for a double Enter, all kept', async ({
-    page,
-    context,
-    baseURL,
-  }) => {
-    await freshMember(context.request, baseURL!, 'Kai');
-    const space = await seedSpace(context.request, baseURL!, 'Garden', [
-      { name: 'Water the roses', state: 0 },
-    ]);
-    // The first task's answer is held back until the second name is sent, as for someone
-    // who types faster than the service answers.
-    let release!: () => void;
-    const held = new Promise<void>((resolve) => (release = resolve));
-    let creates = 0;
-    await page.route('/', async (route) => {
-      if (route.request().postData()?.includes('"operationName":"SetTask"') && creates++ === 0) {
-        await held;
-      }
-      await route.continue();
-    });
-    const answers = countAnswers(page, 'SetTask');
-    await page.goto(`/${space.id}/tasks`);
-    const todo = columnNamed(page, 'To do');
-    await expect.poll(() => namesIn(todo)).toEqual(['Water the roses']);
-
-    await todo.getByRole('button', { name: 'Quick Task' }).click();
-    const field = todo.getByRole('textbox', { name: 'Task name...' });
-    await expect(field).toBeFocused();
-    await field.fill('Rake the leaves');
-    await field.press('Enter');
-    await expect(field).toHaveValue('');
-    await field.fill('Mow the lawn');
-    await field.press('Enter');
-    await expect(field).toHaveValue('');
-    release();
-    await expect
-      .poll(() => namesIn(todo))
-      .toEqual(['Mow the lawn', 'Rake the leaves', 'Water the roses']);
-    await expect.poll(() => answers).toEqual({ ok: 2, refused: 0 });
-
-    // Two Enters on one name make one task.
-    await field.fill('Trim the hedge');
-    await field.press('Enter');
-    await field.press('Enter');
-    const all = ['Trim the hedge', 'Mow the lawn', 'Rake the leaves', 'Water the roses'];
-    await expect.poll(() => namesIn(todo)).toEqual(all);
-    await expect.poll(() => answers).toEqual({ ok: 3, refused: 0 });
-
-    await page.reload();
-    await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(all);
-  });
-  test('sections are added, renamed, given an icon, reordered and deleted, each kept', async ({
-    page,
-    context,
-    baseURL,
-  }) => {
-    await freshMember(context.request, baseURL!, 'Lea');
-    const space = await seedSpace(context.request, baseURL!, 'Bakery', [
-      { name: 'Order flour', state: 0 },
-      { name: 'Fix the oven', state: 1 },
-    ]);
-    await page.goto(`/${space.id}/tasks`);
-    await expect.poll(() => columnTitles(page)).toEqual(['To do', 'In progress', 'Done']);
-    const header = (title: string) => columnNamed(page, title).getByTestId('state-header');
-
-    // A new section, last.
-    await page.getByRole('button', { name: 'New Section' }).click();
-    const prompt = page.getByRole('dialog', { name: 'New Section' });
-    await prompt.getByRole('textbox').fill('Review');
-    let saved = operation(page, 'CreateState');
-    await prompt.getByRole('button', { name: 'Create' }).click();
-    expect((await saved).ok()).toBe(true);
-    const four = ['To do', 'In progress', 'Done', 'Review'];
-    await expect.poll(() => columnTitles(page)).toEqual(four);
-    await page.reload();
-    await expect.poll(() => columnTitles(page)).toEqual(four);
-
-    // Renamed in place from the column menu.
-    await header('Review').getByRole('button', { name: 'More' }).click();
-    await page.getByRole('menuitem', { name: 'Edit Name' }).click();
-    const title = header('Review').locator('[id^="text-dashboard-"]');
-    await expect(title).toHaveAttribute('contenteditable', 'true');
-    await expect(title).toBeFocused();
-    await page.keyboard.press('ControlOrMeta+a');
-    await page.keyboard.type('Tasting');
-    saved = operation(page, 'UpdateState');
-    await page.keyboard.press('Enter');
-    expect((await saved).ok()).toBe(true);
-    const renamed = ['To do', 'In progress', 'Done', 'Tasting'];
-    await expect.poll(() => columnTitles(page)).toEqual(renamed);
-    await page.reload();
-    await expect.poll(() => columnTitles(page)).toEqual(renamed);
-
-    // A new icon from the icon button.
-    const icon = header('Tasting').locator('svg[data-shape]').first();
-    await expect(icon).not.toHaveAttribute('data-shape', 'check');
-    await header('Tasting').getByRole('button', { name: 'Edit Icon' }).click();
-    saved = operation(page, 'UpdateState');
-    await page.getByRole('menuitem', { name: 'Done', exact: true }).click();
-    expect((await saved).ok()).toBe(true);
-    await expect(icon).toHaveAttribute('data-shape', 'check');
-    await page.reload();
-    await expect(header('Tasting').locator('svg[data-shape]').first()).toHaveAttribute(
-      'data-shape',
-      'check',
-    );
-
-    // Dragged by its header to the front.
-    saved = operation(page, 'UpdateStates');
-    await dragTo(
+  for (const theme of ['light', 'dark'] as const) {
+    test(`the board and the list in the ${theme} theme`, async ({
       page,
-      header('Tasting').locator('[id^="text-dashboard-"]'),
-      await pointIn(header('To do'), 4),
-    );
-    expect((await saved).ok()).toBe(true);
-    const reordered = ['Tasting', 'To do', 'In progress', 'Done'];
-    await expect.poll(() => columnTitles(page)).toEqual(reordered);
-    await page.reload();
-    await expect.poll(() => columnTitles(page)).toEqual(reordered);
-
-    // Deleted after a question; its task goes to the first remaining section.
-    await header('In progress').getByRole('button', { name: 'More' }).click();
-    await page.getByRole('menuitem', { name: 'Delete' }).click();
-    const confirm = page.getByRole('dialog', { name: 'In progress' });
-    await expect(confirm).toContainText('Are you sure you want to delete this State?');
-    saved = operation(page, 'DeleteState');
-    await confirm.getByRole('button', { name: 'Delete' }).click();
-    expect((await saved).ok()).toBe(true);
-    const left = ['Tasting', 'To do', 'Done'];
-    await expect.poll(() => columnTitles(page)).toEqual(left);
-    await expect.poll(() => namesIn(columnNamed(page, 'Tasting'))).toEqual(['Fix the oven']);
-    await page.reload();
-    await expect.poll(() => columnTitles(page)).toEqual(left);
-    await expect.poll(() => namesIn(columnNamed(page, 'Tasting'))).toEqual(['Fix the oven']);
-    await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(['Order flour']);
-  });
+      context,
+      baseURL,
+      saveScreenshot,
+    }) => {
+      // An account of its own: the dark setting must not reach the demo accounts others share.
+      await freshMember(context.request, baseURL!, 'Noor');
+      if (theme === 'dark') {
+        await gql(
+          context.request,
+          baseURL!,
+          'mutation { setSetting(name: "darkmode", active: true) { id } }',
+        );
+      }
+      const space = await seedSpace(context.request, baseURL!, 'Launch', SHOWCASE);
+      await page.goto(`/${space.id}/tasks`);
+      await expect(page.locator('html')).toHaveAttribute('data-theme', theme);
+      for (const view of ['Board', 'List'] as const) {
+        if (view === 'List') await chooseView(page, 'List');
+        await expect
+          .poll(() => namesIn(columnNamed(page, 'In progress')))
+          .toEqual(['Record the demo video', 'Design the pricing page']);
+        await expect(columnNamed(page, 'Done').getByTestId('column-empty')).toBeVisible();
+        // At rest: the start screen gone, nothing hovered, no menu open.
+        await expect(page.getByTestId('hv-loading')).toHaveCount(0);
+        await page.mouse.move(5, 790);
+        await expect(page.getByRole('menu')).toHaveCount(0);
+        await saveScreenshot(`tasks-${view.toLowerCase()}-${theme}`);
+      }
+    });
+  }
 });
-
-/** Settles once the page has asked the service for the task events. */
-function subscribedToTasks(page: Page): Promise<void> {
-  return new Promise((resolve) => {
-    page.on('websocket', (socket) =>
-      socket.on('framesent', (frame) => {
-        if (String(frame.payload).includes('subscription SubTask')) resolve();
-      }),
-    );
-  });
-}

@@ -12,6 +12,8 @@ export interface SeedTask {
   dueDays?: number;
   /** Assigned to the signed-in member; else to nobody. */
   mine?: boolean;
+  /** 0 (low) to 3 (urgent); none when left out. */
+  priority?: number;
 }
 
 export interface SeededSpace {
@@ -53,9 +55,11 @@ export async function seedSpace(
     const { setTask } = (await gql(
       request,
       baseURL,
-      `mutation ($project: ID, $state: ID, $name: String!, $users: [ID!], $deadline: DateTime, $p: Float) {
+      `mutation ($project: ID, $state: ID, $name: String!, $users: [ID!], $deadline: DateTime,
+        $priority: Int, $p: Float) {
         setTask(project: $project, stateProject: $state, name: $name, users: $users,
-          deadline: $deadline, positionSection: $p, positionDuedate: $p, positionAsignee: $p) { id }
+          deadline: $deadline, priority: $priority, positionSection: $p, positionDuedate: $p,
+          positionAsignee: $p) { id }
       }`,
       {
         project: setProject.id,
@@ -66,6 +70,7 @@ export async function seedSpace(
           task.dueDays === undefined
             ? null
             : new Date(Date.now() + task.dueDays * DAY).toISOString(),
+        priority: task.priority ?? null,
         p: i + 1,
       },
     )) as { setTask: { id: string } };

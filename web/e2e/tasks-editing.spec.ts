@@ -2,6 +2,7 @@ import type { Page } from '@playwright/test';
 import { FRESH_PASSWORD, freshMember, gql } from './helpers/accounts';
 import { signInAs } from './helpers/session';
 import {
+  chooseGroup,
   chooseView,
   columnNamed,
   columnTitles,
@@ -73,6 +74,11 @@ test.describe('changes on the Tasks screen', () => {
       await dragTo(page, nameOf('Charge the lamps'), await pointIn(nameOf('Buy the maps')));
       expect((await saved).ok()).toBe(true);
       await expect.poll(() => namesIn(todo(page))).toEqual(['Charge the lamps', 'Buy the maps']);
+      // The first click after a drag opens a menu.
+      await todo(page).getByTestId('state-header').getByRole('button', { name: 'More' }).click();
+      await expect(page.getByRole('menuitem', { name: 'Edit Name' })).toBeVisible();
+      await page.keyboard.press('Escape');
+      await expect(page.getByRole('menu')).toHaveCount(0);
 
       // The second session follows without a reload, and both survive one.
       for (const p of [other, page]) {
@@ -85,6 +91,45 @@ test.describe('changes on the Tasks screen', () => {
       await second.close();
     }
   });
+  test('a row dragged in the list by due date takes the deadline of its new column', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Ole');
+    const space = await seedSpace(context.request, baseURL!, 'Dates', [
+      { name: 'Renew the passport', state: 0, dueDays: 0 },
+      { name: 'Return the books', state: 0, dueDays: 3 },
+    ]);
+    await page.goto(`/${space.id}/tasks`);
+    await chooseView(page, 'List');
+    await chooseGroup(page, 'Due Date');
+    await expect.poll(() => namesIn(columnNamed(page, 'Today'))).toEqual(['Renew the passport']);
+    const undated = columnNamed(page, 'No Due Date');
+    await expect(undated.getByTestId('column-empty')).toBeVisible();
+
+    const saved = operation(page, 'EdiTask');
+    const name = page.locator(`#text-dashboard-${space.tasks['Renew the passport']}`);
+    await dragTo(page, name, await pointIn(undated.getByTestId('column-empty')));
+    expect((await saved).ok()).toBe(true);
+    await expect.poll(() => namesIn(undated)).toEqual(['Renew the passport']);
+    await expect(columnNamed(page, 'Today').getByTestId('column-empty')).toBeVisible();
+    const { getTask } = (await gql(
+      context.request,
+      baseURL!,
+      'query ($id: ID!) { getTask(id: $id) { deadline } }',
+      { id: space.tasks['Renew the passport'] },
+    )) as { getTask: { deadline: string | null } };
+    expect(getTask.deadline).toBeNull();
+    await page.reload();
+    await expect
+      .poll(() => namesIn(columnNamed(page, 'No Due Date')))
+      .toEqual(['Renew the passport']);
+    await expect
+      .poll(() => namesIn(columnNamed(page, 'Next 7 Days')))
+      .toEqual(['Return the books']);
+  });
+
   test('quick add makes two tasks in a row, one for a double Enter, all kept', async ({
     page,
     context,

@@ -177,6 +177,8 @@ test.describe('changes on the Tasks screen', () => {
     const all = ['Trim the hedge', 'Mow the lawn', 'Rake the leaves', 'Water the roses'];
     await expect.poll(() => namesIn(todo)).toEqual(all);
     await expect.poll(() => answers).toEqual({ ok: 3, refused: 0 });
+    // Three creates went out, the first of them held back: one for the double Enter.
+    expect(creates).toBe(3);
 
     await page.reload();
     await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(all);

@@ -91,6 +91,7 @@ test.describe('changes on the Tasks screen', () => {
       await second.close();
     }
   });
+
   test('a row dragged in the list by due date takes the deadline of its new column', async ({
     page,
     context,
@@ -183,6 +184,7 @@ test.describe('changes on the Tasks screen', () => {
     await page.reload();
     await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(all);
   });
+
   test('sections are added, renamed, given an icon, reordered and deleted, each kept', async ({
     page,
     context,
@@ -268,6 +270,7 @@ test.describe('changes on the Tasks screen', () => {
     await expect.poll(() => namesIn(columnNamed(page, 'Tasting'))).toEqual(['Fix the oven']);
     await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(['Order flour']);
   });
+
   test('the list acts on three selected tasks at once: a tag, then a delete', async ({
     page,
     context,
@@ -349,6 +352,7 @@ test.describe('changes on the Tasks screen', () => {
     await bar.getByRole('button', { name: 'Delete' }).click();
     const confirm = page.getByRole('dialog', { name: 'Delete' });
     await expect(confirm).toContainText('Are you sure you want to delete these tasks?');
+    expect(deletes).toEqual({ ok: 0, refused: 0 });
     await confirm.getByRole('button', { name: 'Delete' }).click();
     await expect(toast('3 Tasks', 'Deleted')).toBeVisible();
     await expect.poll(() => deletes).toEqual({ ok: 3, refused: 0 });

@@ -113,11 +113,9 @@ test.describe('the Tasks screen', () => {
     );
     await page.goto('/overview/tasks');
     await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
-    await expect
-      .poll(() => columnTitles(page))
-      .toEqual(['Today', 'Next 7 Days', 'Overdue (Last 2 Months)', 'Later', 'No Due Date']);
-    // Demo tasks by their deadlines (three days ago, in three days, none), each in one column.
     const titles = ['Today', 'Next 7 Days', 'Overdue (Last 2 Months)', 'Later', 'No Due Date'];
+    await expect.poll(() => columnTitles(page)).toEqual(titles);
+    // Demo tasks by their deadlines (three days ago, in three days, none), each in one column.
     const byColumn = async () =>
       Object.fromEntries(
         await Promise.all(titles.map(async (t) => [t, await namesIn(columnNamed(page, t))])),
@@ -137,6 +135,7 @@ test.describe('the Tasks screen', () => {
       await expect(menu.getByRole('menuitem', { name })).toHaveCount(0);
     }
   });
+
   for (const theme of ['light', 'dark'] as const) {
     test(`the board and the list in the ${theme} theme`, async ({
       page,

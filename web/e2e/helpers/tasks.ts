@@ -168,7 +168,7 @@ export async function chooseGroup(page: Page, group: 'Section' | 'Assignee' | 'D
 
 /**
  * Drags with the mouse from the centre of `from` to `to` in small steps, first a few
- * pixels to start the drag, and lets go there.
+ * pixels to start the drag, and lets go there unless told not to.
  */
 export async function dragTo(
   page: Page,

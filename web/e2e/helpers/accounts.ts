@@ -20,6 +20,16 @@ export async function gql(
  * welcome wizard seen; answers its own team.
  */
 export async function freshAccount(request: APIRequestContext, baseURL: string, firstname: string) {
+  return (await freshMember(request, baseURL, firstname)).team;
+}
+
+export const FRESH_PASSWORD = 'long enough';
+
+/**
+ * As `freshAccount`, and answers the address too, so that another browser context can sign
+ * in as the same member.
+ */
+export async function freshMember(request: APIRequestContext, baseURL: string, firstname: string) {
   const email = `${firstname.toLowerCase()}-${Date.now()}@new.halvenrod.test`;
   await gql(
     request,
@@ -27,7 +37,7 @@ export async function freshAccount(request: APIRequestContext, baseURL: string, 
     `mutation SetUserBasic($email: String, $password: String, $firstname: String, $lastname: String) {
       setUserBasic(email: $email, password: $password, firstname: $firstname, lastname: $lastname) { user { id } }
     }`,
-    { email, password: 'long enough', firstname, lastname: 'Tester' },
+    { email, password: FRESH_PASSWORD, firstname, lastname: 'Tester' },
   );
   const mails = (await (
     await request.get(new URL(`/__test/outbox?email=${encodeURIComponent(email)}`, baseURL).href)
@@ -39,7 +49,7 @@ export async function freshAccount(request: APIRequestContext, baseURL: string, 
     `query VerifyAccountCode($email: String!, $code: String!) { verifyAccountCode(email: $email, code: $code) { token } }`,
     { email, code },
   );
-  return welcomeSeen(request, baseURL);
+  return { email, team: await welcomeSeen(request, baseURL) };
 }
 
 /**

@@ -6,13 +6,18 @@ import { ADA, DEMO_PASSWORD } from '../../src/test/demo-accounts';
 export { ADA, BEN, DEMO_PASSWORD } from '../../src/test/demo-accounts';
 
 /** Signs the context in through the devserver, which sets the session cookies on it. */
-export async function signInAs(context: BrowserContext, baseURL: string, email = ADA) {
+export async function signInAs(
+  context: BrowserContext,
+  baseURL: string,
+  email = ADA,
+  password = DEMO_PASSWORD,
+) {
   const response = await context.request.post(baseURL, {
     data: {
       operationName: 'Login',
       query:
         'mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }',
-      variables: { email, password: DEMO_PASSWORD },
+      variables: { email, password },
     },
   });
   const body = (await response.json()) as { data?: { login?: { token?: string } } };

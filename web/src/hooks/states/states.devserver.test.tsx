@@ -12,6 +12,8 @@ import {
   startDevserver,
 } from '../../test/devserver';
 import { providersWrapper } from '../../test/render';
+import { GET_TASKS } from '../../js/queries';
+import { TASKS_PAGE_SIZE } from '../../utils/helpers/column-tasks';
 import { useTaskStatesData } from '../tasks/use-task-states-data';
 import { useTaskStateCreate } from './use-task-state-create';
 import { useTaskStateDelete } from './use-task-state-delete';
@@ -63,7 +65,7 @@ const statesOnService = async (space: string) =>
     )
   ).getStatesProject;
 
-function mount(space: string) {
+function mount(space: string, client = devserverClient(server)) {
   return renderHook(
     () => ({
       data: useTaskStatesData({ group: 'section' }, undefined, { skipTasks: true }),
@@ -73,7 +75,7 @@ function mount(space: string) {
     }),
     {
       wrapper: providersWrapper({
-        client: devserverClient(server),
+        client,
         path: `/${space}/tasks`,
         routes: ['/:project/:category?'],
       }),
@@ -156,6 +158,41 @@ describe('the state hooks against the devserver', () => {
     ).toBeTruthy();
     expect(result.current.data.states.map((s) => s.id)).toEqual([third!.id]);
     expect((await statesOnService(space)).map((s) => s.id)).toEqual([third!.id]);
+  });
+
+  it('a deleted state’s tasks show at once in the first remaining column, where the service put them', async () => {
+    const space = await newSpace('Moves');
+    const client = devserverClient(server);
+    const { result } = mount(space, client);
+    await waitFor(() => expect(result.current.data.states).toHaveLength(3));
+    const [first, second] = result.current.data.states;
+    const { setTask } = await gql<{ setTask: { id: string } }>(
+      'mutation T($project: ID, $state: ID) { setTask(project: $project, stateProject: $state, name: "Knead") { id } }',
+      { project: space, state: second!.id },
+    );
+    // The two columns as the board reads them.
+    const column = (state: string) => ({
+      query: GET_TASKS,
+      variables: { project: space, first: TASKS_PAGE_SIZE, skip: 0, stateProject: state },
+    });
+    const shown = (state: string) =>
+      (client.readQuery<{ getTasksNew: { id: string }[] }>(column(state))?.getTasksNew ?? []).map(
+        (task) => task.id,
+      );
+    await client.query(column(first!.id));
+    await client.query(column(second!.id));
+    expect([shown(first!.id), shown(second!.id)]).toEqual([[], [setTask.id]]);
+
+    await act(async () => {
+      await result.current.remove.deleteState(second!.id);
+    });
+    // No event tells the session that deleted the state: its own cache follows the rule.
+    expect([shown(first!.id), shown(second!.id)]).toEqual([[setTask.id], []]);
+    const onService = await gql<{ getTasksNew: { id: string }[] }>(
+      'query T($project: ID, $state: ID) { getTasksNew(project: $project, stateProject: $state) { id } }',
+      { project: space, state: first!.id },
+    );
+    expect(onService.getTasksNew.map((task) => task.id)).toEqual([setTask.id]);
   });
 
   it('the service itself keeps a space’s last state', async () => {

@@ -6,7 +6,8 @@ import { DELETE_STATE } from '../../js/queries/states';
 import type { ID, StateType } from '../../js/types';
 import { useDialog } from '../../prismel/providers/ThemeProvider';
 import { dispatchToast } from '../../prismel/utils/toast';
-import { forEachVariant, removeStateFromCache } from '../../utils/cache-utils';
+import { forEachVariant, removeStateFromCache, updateTaskCache } from '../../utils/cache-utils';
+import { statesInOrder } from '../../utils/helpers/done-names';
 import { stateIcon } from '../../utils/helpers/draw-state-icon';
 import type { StateWriteResult } from './use-task-state-update';
 
@@ -34,6 +35,39 @@ export function siblingStateCount(cache: ApolloCache<unknown>, id: ID): number |
   return count;
 }
 
+/**
+ * The service moves a deleted state's tasks to the first remaining state of its space and
+ * tells only the other sessions; this one moves them in its own cache, so that they stay in
+ * view instead of vanishing with the column.
+ */
+export function moveTasksOfDeletedState(cache: ApolloCache<unknown>, id: ID): void {
+  let first: ID | undefined;
+  forEachVariant(cache, 'getStatesProject', ({ value, details }) => {
+    if (first !== undefined || !Array.isArray(value)) return undefined;
+    const states = (value as unknown[]).map((item) => ({
+      id: details.readField<ID>('id', item as never) ?? '',
+      position: details.readField<number>('position', item as never),
+    }));
+    if (!states.some((state) => state.id === id)) return undefined;
+    first = statesInOrder(states.filter((state) => state.id !== id))[0]?.id;
+    return undefined;
+  });
+  if (!first) return;
+  const stored = cache.extract() as Record<
+    string,
+    { __typename?: string; id?: ID; stateProject?: { __ref?: string } | null } | undefined
+  >;
+  for (const entry of Object.values(stored)) {
+    if (entry?.__typename !== 'Task' || !entry.id) continue;
+    if (entry.stateProject?.__ref !== cache.identify({ __typename: 'StateProject', id })) continue;
+    updateTaskCache(cache, {
+      __typename: 'Task',
+      id: entry.id,
+      stateProject: { __typename: 'StateProject', id: first },
+    });
+  }
+}
+
 export function useTaskStateDelete(): TaskStateDelete {
   const { t } = useTranslation();
   const { openDialog } = useDialog();
@@ -47,7 +81,9 @@ export function useTaskStateDelete(): TaskStateDelete {
         const { data, errors } = await send({
           variables: { state: id },
           update: (cache, { data: answer }) => {
-            if (answer?.deleteState) removeStateFromCache(cache, id);
+            if (!answer?.deleteState) return;
+            moveTasksOfDeletedState(cache, id);
+            removeStateFromCache(cache, id);
           },
         });
         const error = errors?.[0]?.message;

@@ -17,8 +17,8 @@ import { useTaskCreate } from './use-task-create';
 
 export interface QuickAdd {
   /**
-   * Creates a task named `name` on top of `column`; undefined when nothing was sent (an empty
-   * name, which is reported, or a send already under way).
+   * Creates a task named `name` on top of `column`, after any send still under way; undefined
+   * for an empty name, which is reported and not sent.
    */
   addTask: (
     name: string,
@@ -33,7 +33,9 @@ export function useQuickAdd(): QuickAdd {
   const { project, id: listId } = useParams();
   const { personalSpace } = useSpaceData({ skip: !!project });
   const { setTask } = useTaskCreate();
-  const sending = useRef(false);
+  // Sends one after another, so that each new task is placed, when its turn comes, on top of
+  // the one before, and a name typed while the previous one is on its way is not lost.
+  const queue = useRef<Promise<unknown>>(Promise.resolve());
   const projectId = project ?? personalSpace?.id;
   // The new task's state must be one of its own space's: a task without one shows nowhere.
   const { data } = useQuery<{ getStatesProject: StateType[] | null }>(GET_STATES_PROJECT, {
@@ -44,18 +46,16 @@ export function useQuickAdd(): QuickAdd {
   const spaceStates = data?.getStatesProject;
 
   const addTask = useCallback<QuickAdd['addTask']>(
-    async (name, column, grouping) => {
-      if (sending.current) return undefined;
+    (name, column, grouping) => {
       if (!name.trim()) {
         dispatchToast({
           variant: 'info',
           title: t('toasts.task_name_title', 'Task Name '),
           description: t('toasts.task_name_empty', 'cannot be empty'),
         });
-        return undefined;
+        return Promise.resolve(undefined);
       }
-      sending.current = true;
-      try {
+      const send = () => {
         // Read at the moment of sending: the column as it shows now.
         const board = useTaskBoardStore.getState();
         const variables = quickAddVariables({
@@ -72,10 +72,11 @@ export function useQuickAdd(): QuickAdd {
           color: rcolor(),
           now: new Date(),
         });
-        return await setTask({ variables });
-      } finally {
-        sending.current = false;
-      }
+        return setTask({ variables });
+      };
+      const turn = queue.current.then(send);
+      queue.current = turn.catch(() => undefined);
+      return turn;
     },
     [listId, projectId, setTask, spaceStates, t],
   );

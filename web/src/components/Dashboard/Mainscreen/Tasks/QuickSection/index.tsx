@@ -22,8 +22,13 @@ export function QuickSection({ filters }: QuickSectionProps) {
         filters.grid ? 'w-[270px] self-start' : 'w-full',
       )}
     >
-      <Button variant="ghost" size="small" className="w-full justify-start" onClick={addSection}>
-        <Icon icon={hvPlus} size="small" color="secondaryText" />
+      <Button
+        variant="ghost"
+        size="small"
+        className="w-full justify-start"
+        startAdornment={<Icon icon={hvPlus} size="small" color="secondaryText" />}
+        onClick={addSection}
+      >
         {t('general.newsection', 'New Section')}
       </Button>
     </div>

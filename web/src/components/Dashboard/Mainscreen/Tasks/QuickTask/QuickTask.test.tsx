@@ -135,6 +135,19 @@ describe('QuickTask', () => {
     expect(creates()[0]!.variables.id).not.toBe(creates()[1]!.variables.id);
   });
 
+  it('sends a name typed while the one before is still on its way, after it', async () => {
+    const { field, creates } = setup({ delay: 20 });
+    type(field, 'Buy paint');
+    enter(field);
+    type(field, 'Buy brushes');
+    enter(field);
+    expect(field.value).toBe('');
+    await waitFor(() => expect(creates()).toHaveLength(2));
+    expect(creates().map((create) => create.variables.name)).toEqual(['Buy paint', 'Buy brushes']);
+    await act(() => new Promise((resolve) => setTimeout(resolve, 40)));
+    expect(creates()).toHaveLength(2);
+  });
+
   it('sends once when Add and Enter come in the same moment', async () => {
     const { field, creates } = setup({ delay: 20 });
     type(field, 'Buy paint');

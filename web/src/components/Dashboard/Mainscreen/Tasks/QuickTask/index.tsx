@@ -63,14 +63,29 @@ function OpenQuickTask({
     return () => document.removeEventListener('mousedown', close);
   }, [setSection]);
 
+  // How many of this field's tasks are on their way to the service.
+  const underWay = useRef(0);
+
   const send = async () => {
-    const typed = field.current?.value ?? name;
-    const sent = addTask(typed, state, grouping);
-    // Emptied at once for the next task; given back if the service did not take this one.
-    if (typed.trim()) setName('');
+    const input = field.current;
+    const typed = input?.value ?? name;
     field.current?.focus();
-    const result = await sent;
-    if (result && !result.ok && field.current && !field.current.value) setName(typed);
+    if (typed.trim()) {
+      // Emptied at once for the next task, the element too: a second Enter or Add in the same
+      // moment finds nothing to send. Given back if the service did not take this one.
+      setName('');
+      if (input) input.value = '';
+    } else if (underWay.current > 0) {
+      // The second press of a double Enter: it belongs to the task just sent.
+      return;
+    }
+    underWay.current += 1;
+    try {
+      const result = await addTask(typed, state, grouping);
+      if (result && !result.ok && field.current && !field.current.value) setName(typed);
+    } finally {
+      underWay.current -= 1;
+    }
   };
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {

@@ -3,7 +3,9 @@ import {
   type DragEndEvent,
   type DragStartEvent,
   DragOverlay,
+  type DropAnimation,
   KeyboardSensor,
+  defaultDropAnimationSideEffects,
   PointerSensor,
   closestCorners,
   useSensor,
@@ -64,6 +66,16 @@ function BoardSkeleton({ grid }: { grid: boolean }) {
     </div>
   );
 }
+
+const LIFTED = 'data-lifted';
+
+// The lifted card tilts; it lies flat again while it settles into its place.
+const DROP_ANIMATION: DropAnimation = {
+  sideEffects: (params) => {
+    params.dragOverlay.node.querySelector<HTMLElement>(`[${LIFTED}]`)?.removeAttribute(LIFTED);
+    return defaultDropAnimationSideEffects({ styles: { active: { opacity: '0' } } })(params);
+  },
+};
 
 function findTask(id: string): TaskType | undefined {
   for (const tasks of Object.values(useTaskBoardStore.getState().columnTasks)) {
@@ -173,9 +185,12 @@ export function Board({ filters }: BoardProps) {
         </SortableContext>
         {projectId && <QuickSection filters={filters} />}
       </div>
-      <DragOverlay>
+      <DragOverlay dropAnimation={DROP_ANIMATION}>
         {dragged ? (
-          <div className="w-[258px] rotate-2 shadow-lg">
+          <div
+            {...{ [LIFTED]: '' }}
+            className="w-[258px] cursor-grabbing shadow-xl transition-transform data-[lifted]:rotate-[1.5deg] data-[lifted]:scale-[1.02]"
+          >
             <Task task={dragged} view={grid ? 'board' : 'list'} filters={filters} />
           </div>
         ) : null}

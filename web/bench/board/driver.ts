@@ -152,6 +152,7 @@ export async function run(pagesDir: string): Promise<boolean> {
   const planned = drags.reduce((sum, drag) => sum + drag.planned, 0);
   const longest = Math.max(0, ...drags.flatMap((drag) => drag.longFramesMs));
   const longCount = drags.reduce((sum, drag) => sum + drag.longFramesMs.length, 0);
+  const longestTask = Math.max(0, ...drags.flatMap((drag) => drag.longTasksMs));
   const pickUp = summarize(drags.map((drag) => drag.pickUpMs));
   const floorPickUp = median(floors.map((floor) => floor.pickUpMs));
   const lag = summarize(moves.map((move) => move.lagMs));
@@ -167,7 +168,8 @@ export async function run(pagesDir: string): Promise<boolean> {
       `${(share * 100).toFixed(1)} % painted within one frame (${ms(frame)} ms) of the direct-DOM floor ` +
       `(budget >= ${WITHIN_FLOOR_BUDGET * 100} %), move to paint median ${ms(lag.median)} ms, ` +
       `p95 ${ms(lag.p95)} | floor median ${ms(floorLag)}; ${longCount} long frames, ` +
-      `longest ${ms(longest)} ms (budget none over ${LONG_FRAME_BUDGET_MS}); ` +
+      `longest ${ms(longest)} ms (budget none over ${LONG_FRAME_BUDGET_MS}; longest task ` +
+      `${ms(longestTask)}); ` +
       `pick-up median ${ms(pickUp.median)} ms, max ${ms(pickUp.max)} | floor median ` +
       `${ms(floorPickUp)} (budget < ${PICK_UP_BUDGET_MS}): ${verdict(dragOk)}`,
   );

@@ -8,7 +8,7 @@ export interface PaintFigures {
 }
 
 export interface DragFigures {
-  /** Pointer down and the activating move, until the dragged copy is painted at the pointer. */
+  /** Pointer down and the activating move, until the copy that follows the pointer is painted. */
   pickUpMs: number;
   /**
    * For each move made, its place on the path and the time from its dispatch to the end of

@@ -52,7 +52,8 @@ lint: build npm-deps
 
 bench: web
 	shell/bench/run.sh
-	cd web && npm run --silent bench:kit && npm run --silent bench:startup-size && npm run --silent bench:cache
+	cd web && npm run --silent bench:kit && npm run --silent bench:startup-size && \
+	  npm run --silent bench:cache && npm run --silent bench:board
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD)

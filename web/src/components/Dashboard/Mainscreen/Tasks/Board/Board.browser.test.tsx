@@ -113,6 +113,10 @@ describe('a board column of 1,000 tasks', () => {
     expect(last.at(-1)).toBe('t999');
     // The other column is short and has all of its cards.
     expect(mounted('s2')).toEqual(['d0', 'd1', 'd2']);
+    // A column this long keeps its header whole, like a short one.
+    const headerHeight = (id: string) =>
+      column(id).querySelector('[data-testid="state-header"]')!.getBoundingClientRect().height;
+    expect(headerHeight('s1')).toBe(headerHeight('s2'));
   });
 
   it('keeps the dragged card mounted when its column is scrolled far away from it', async () => {

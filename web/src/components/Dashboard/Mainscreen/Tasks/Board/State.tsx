@@ -162,6 +162,8 @@ export function State({
         filters={filters}
         count={tasks.length}
         allSpaces={!projectId}
+        // A long column's scroll area must not squeeze the header out of its height.
+        className="shrink-0"
         {...(grid ? {} : { open, onToggle: () => setClosed((was) => !was) })}
         {...(sortable ? { ...columnSortable.attributes, ...columnSortable.listeners } : {})}
       />

@@ -3,6 +3,8 @@ import { cn } from '../../../../../prismel/utils/cn';
 
 /** The text bars of the placeholder rows while a column's first tasks load. */
 const FIRST_BARS = [55, 70, 45, 65, 50];
+/** The text bars of the placeholder rows while a further page loads. */
+const MORE_BARS = [40, 55, 70];
 
 interface PlaceholdersProps {
   grid: boolean;
@@ -32,4 +34,9 @@ export function ColumnPlaceholders({ grid }: { grid: boolean }) {
   return (
     <Placeholders grid={grid} bars={FIRST_BARS} testId="column-placeholders" className="p-1.5" />
   );
+}
+
+/** Three placeholders at the end of a column while its next page loads. */
+export function MorePlaceholders({ grid }: { grid: boolean }) {
+  return <Placeholders grid={grid} bars={MORE_BARS} testId="column-more-placeholders" />;
 }

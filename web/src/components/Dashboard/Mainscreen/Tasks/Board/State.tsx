@@ -6,6 +6,7 @@ import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scr
 import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
 import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
 import type { FilterType, ID, StateType } from '../../../../../js/types';
+import { Button } from '../../../../../prismel/components/Button';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
 import { Icon, hvEllipsis } from '../../../../../prismel/components/Icons';
 import { cn } from '../../../../../prismel/utils/cn';
@@ -18,7 +19,7 @@ import {
 } from '../../../../stores/use-collapsed-columns-store';
 import { StateHeader, columnTitle, emptyStateImage } from '../StateHeader';
 import { QuickTask } from '../QuickTask';
-import { ColumnPlaceholders } from './ColumnPlaceholders';
+import { ColumnPlaceholders, MorePlaceholders } from './ColumnPlaceholders';
 import { VirtualTasks, translated } from './VirtualTasks';
 import { scrollParentOf } from './scroll-area';
 import { useActivation } from './use-activation';
@@ -60,7 +61,7 @@ export function State({
     (s) => grid && (s.collapsedByProject[board]?.has(column.id) ?? false),
   );
   const { ref: activationRef, active: activated } = useActivation<HTMLDivElement>();
-  const { tasks, loading, hasMore, loadMore } = useColumnTasks({
+  const { tasks, loading, loadingMore, hasMore, loadMore } = useColumnTasks({
     column: taskColumnOf(grouping, column),
     projectId,
     listId,
@@ -142,8 +143,10 @@ export function State({
     );
   }
 
-  const showPlaceholders = open && tasks.length === 0 && (!activated || loading);
-  const empty = open && activated && !loading && tasks.length === 0;
+  // A column whose loaded rows are all narrowed away pages on by itself: it is still loading.
+  const fetching = loading || loadingMore;
+  const showPlaceholders = open && tasks.length === 0 && (!activated || fetching);
+  const empty = open && activated && !fetching && tasks.length === 0;
   return (
     <div
       ref={setRefs}
@@ -194,6 +197,18 @@ export function State({
               draggedId={draggedId}
               frozen={active !== null && !draggingTask}
             />
+          )}
+          {loadingMore && tasks.length > 0 && <MorePlaceholders grid={grid} />}
+          {!grid && hasMore && !fetching && (
+            <Button
+              data-testid="load-more"
+              variant="secondary"
+              size="small"
+              className="self-start"
+              onClick={() => void loadMore()}
+            >
+              {t('general.loadmore', 'Load more')}
+            </Button>
           )}
           <QuickTask
             filters={{ group: grouping }}

@@ -207,3 +207,72 @@ describe('the list of two sections of 1,000 tasks each', () => {
     expect(mounted('s2').length).toBeLessThan(50);
   });
 });
+
+describe('the captions over a list section', () => {
+  // The board's and the section's paddings between the screen's edge and a row.
+  const PADDING = 36;
+  const DUE_TODAY = ({ duedate, stateProject, skip }: Record<string, unknown>) => {
+    if (skip !== 0) return [];
+    if (stateProject === 's1') return rows('t', 1, 's1');
+    if (duedate !== 'today') return [];
+    return [{ ...rows('t', 1, 's1')[0], deadline: new Date().toISOString() }];
+  };
+  const captionsOf = (columnId: string) =>
+    column(columnId).querySelector<HTMLElement>('[data-testid="column-captions"]')!;
+  const texts = (captions: HTMLElement) =>
+    Array.from(captions.children)
+      .map((child) => child.textContent)
+      .filter(Boolean);
+  async function atRowWidth(rowWidth: number, columnId: string) {
+    const frame = document.querySelector<HTMLElement>('[data-testid="frame"]')!;
+    frame.style.width = `${rowWidth + PADDING}px`;
+    await waitFor(() => expect(captionsOf(columnId).getBoundingClientRect().width).toBe(rowWidth));
+    await frames();
+  }
+
+  it.each<[number, string[]]>([
+    [340, []],
+    [350, ['Space']],
+    [449, ['Space']],
+    [450, ['Space', 'Assignees']],
+    [500, ['Space', 'Assignees', 'Priority']],
+    [599, ['Space', 'Assignees', 'Priority']],
+    [600, ['Space', 'Assignees', 'Priority', 'Due date']],
+  ])('in all spaces, a row %i px wide has the captions %j', async (rowWidth, expected) => {
+    mount(DUE_TODAY, { grid: false, path: '/overview/tasks' });
+    await waitFor(() => expect(mounted('1')).toEqual(['t0']));
+    await atRowWidth(rowWidth, '1');
+    await waitFor(() => expect(texts(captionsOf('1'))).toEqual(expected));
+  });
+
+  it('in a space has no space caption, and each caption stands over its field of the rows', async () => {
+    mount(DUE_TODAY, { grid: false });
+    await waitFor(() => expect(mounted('s1')).toEqual(['t0']));
+    await atRowWidth(700, 's1');
+    const captions = captionsOf('s1');
+    await waitFor(() => expect(texts(captions)).toEqual(['Assignees', 'Priority', 'Due date']));
+    const row = column('s1').querySelector<HTMLElement>('[data-item-id="t0"]')!;
+    // The fields and the complete control's place end a row; the captions end the same way.
+    const edges = (element: HTMLElement) =>
+      Array.from(element.children)
+        .slice(-4)
+        .map((child) => {
+          const { left, right } = child.getBoundingClientRect();
+          return [Math.round(left), Math.round(right)];
+        });
+    expect(edges(captions)).toEqual(edges(row));
+  });
+
+  it('is not drawn on the board, nor for a closed section', async () => {
+    mount(DUE_TODAY, { grid: false });
+    await waitFor(() => expect(mounted('s1')).toEqual(['t0']));
+    expect(captionsOf('s2')).not.toBeNull();
+    await userEvent.click(column('s2').querySelector<HTMLElement>('[aria-label="Close section"]')!);
+    await waitFor(() => expect(captionsOf('s2')).toBeNull());
+    expect(captionsOf('s1')).not.toBeNull();
+    cleanup();
+    mount(DUE_TODAY, { grid: true });
+    await waitFor(() => expect(mounted('s1')).toEqual(['t0']));
+    expect(document.querySelector('[data-testid="column-captions"]')).toBeNull();
+  });
+});

@@ -19,6 +19,7 @@ import {
 } from '../../../../stores/use-collapsed-columns-store';
 import { StateHeader, columnTitle, emptyStateImage } from '../StateHeader';
 import { QuickTask } from '../QuickTask';
+import { ColumnCaptions } from './ColumnCaptions';
 import { ColumnPlaceholders, MorePlaceholders } from './ColumnPlaceholders';
 import { VirtualTasks, translated } from './VirtualTasks';
 import { scrollParentOf } from './scroll-area';
@@ -175,6 +176,7 @@ export function State({
           ref={list}
           className={cn('flex min-h-8 flex-col gap-1.5 p-1.5', grid && 'overflow-y-auto')}
         >
+          {!grid && <ColumnCaptions allSpaces={!projectId} />}
           {showPlaceholders && <ColumnPlaceholders grid={grid} />}
           {empty && (
             <div data-testid="column-empty" className="flex flex-col items-center gap-2 py-6">

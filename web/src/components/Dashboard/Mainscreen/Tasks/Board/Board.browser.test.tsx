@@ -171,6 +171,59 @@ describe('a board column of 1,000 tasks', () => {
   });
 });
 
+describe('a card dragged by the pointer out of the middle of a long column', () => {
+  const centre = (element: Element) => {
+    const rect = element.getBoundingClientRect();
+    return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+  };
+  const pointer = (type: string, target: EventTarget, { x, y }: { x: number; y: number }) =>
+    target.dispatchEvent(
+      new PointerEvent(type, {
+        bubbles: true,
+        cancelable: true,
+        isPrimary: true,
+        pointerId: 1,
+        button: 0,
+        buttons: type === 'pointerup' ? 0 : 1,
+        clientX: x,
+        clientY: y,
+      }),
+    );
+
+  it('lands in the other column where it is let go', async () => {
+    const sent = mount(LONG);
+    await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
+    const area = scrollAreaOf('s1');
+    area.scrollTop = area.scrollHeight / 2;
+    await waitFor(() => expect(mounted('s1')).toContain('t500'));
+    await frames();
+    const picked = handleOf('t500');
+    const from = centre(picked);
+    // Over the upper half of the second card of the other column.
+    const target = document.querySelector('[data-item-id="d1"]')!.getBoundingClientRect();
+    const to = { x: target.left + target.width / 2, y: target.top + target.height / 4 };
+
+    pointer('pointerdown', picked, from);
+    for (let step = 1; step <= 8; step += 1) {
+      const at = {
+        x: from.x + ((to.x - from.x) * step) / 8,
+        y: from.y + ((to.y - from.y) * step) / 8,
+      };
+      pointer('pointermove', document, at);
+      await frames(1);
+    }
+    await frames();
+    // Lifted, the card is still in its column, and a copy follows the pointer.
+    expect(mounted('s1')).toContain('t500');
+    expect(document.querySelectorAll('[data-item-id="t500"]')).toHaveLength(2);
+    pointer('pointerup', document, to);
+
+    await waitFor(() => expect(edits(sent)).toHaveLength(1));
+    // Between d0 (position 1) and d1 (position 2).
+    expect(edits(sent)[0]).toMatchObject({ id: 't500', positionSection: 1.5, stateProject: 's2' });
+  });
+});
+
 describe('the list of two sections of 1,000 tasks each', () => {
   const TWO_LONG = ({ stateProject, skip }: Record<string, unknown>) =>
     skip !== 0 ? [] : rows(stateProject === 's1' ? 't' : 'd', 1000, String(stateProject));

@@ -183,6 +183,7 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
         cancelable: true,
         isPrimary: true,
         pointerId: 1,
+        pointerType: 'mouse',
         button: 0,
         buttons: type === 'pointerup' ? 0 : 1,
         clientX: x,
@@ -216,6 +217,8 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
     // Lifted, the card is still in its column, and a copy follows the pointer.
     expect(mounted('s1')).toContain('t500');
     expect(document.querySelectorAll('[data-item-id="t500"]')).toHaveLength(2);
+    // A mouse's press is no long touch: the screen's create menu stays shut.
+    expect(document.querySelector('[role="menu"]')).toBeNull();
     pointer('pointerup', document, to);
 
     await waitFor(() => expect(edits(sent)).toHaveLength(1));

@@ -1,19 +1,14 @@
 import { useDndContext, useDroppable } from '@dnd-kit/core';
-import {
-  SortableContext,
-  hasSortableData,
-  useSortable,
-  verticalListSortingStrategy,
-} from '@dnd-kit/sortable';
-import { type CSSProperties, memo, useRef, useState } from 'react';
+import { hasSortableData, useSortable } from '@dnd-kit/sortable';
+import { type CSSProperties, useLayoutEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
 import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
 import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
-import type { FilterType, ID, StateType, Task as TaskType } from '../../../../../js/types';
+import type { FilterType, ID, StateType } from '../../../../../js/types';
+import { Button } from '../../../../../prismel/components/Button';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
 import { Icon, hvEllipsis } from '../../../../../prismel/components/Icons';
-import { Skeleton } from '../../../../../prismel/components/Skeleton';
 import { cn } from '../../../../../prismel/utils/cn';
 import type { Grouping } from '../../../../../utils/helpers/board-vocabulary';
 import { taskColumnOf } from '../../../../../utils/helpers/column-tasks';
@@ -24,7 +19,10 @@ import {
 } from '../../../../stores/use-collapsed-columns-store';
 import { StateHeader, columnTitle, emptyStateImage } from '../StateHeader';
 import { QuickTask } from '../QuickTask';
-import { Task } from '../Task';
+import { ColumnCaptions } from './ColumnCaptions';
+import { ColumnPlaceholders, MorePlaceholders } from './ColumnPlaceholders';
+import { VirtualTasks, translated } from './VirtualTasks';
+import { scrollParentOf } from './scroll-area';
 import { useActivation } from './use-activation';
 
 export interface StateProps {
@@ -39,53 +37,6 @@ export interface StateProps {
   /** Columns of the section grouping are dragged by their header. */
   sortable: boolean;
 }
-
-const LIST_BARS = [55, 70, 45, 65, 50];
-
-/** Five pulsing placeholders, each one starting 75 ms after the previous one. */
-export function ColumnPlaceholders({ grid }: { grid: boolean }) {
-  return (
-    <div data-testid="column-placeholders" className="flex flex-col gap-1.5 p-1.5">
-      {LIST_BARS.map((width, i) => (
-        <div key={i} style={{ animationDelay: `${i * 75}ms` }} className="animate-pulse">
-          {grid ? (
-            <Skeleton fullWidth height={72} className="rounded-md" />
-          ) : (
-            <Skeleton height={14} style={{ width: `${width}%` }} className="my-2" />
-          )}
-        </div>
-      ))}
-    </div>
-  );
-}
-
-function translated(transform: { x: number; y: number } | null): string | undefined {
-  return transform ? `translate3d(${transform.x}px, ${transform.y}px, 0)` : undefined;
-}
-
-const SortableTask = memo(function SortableTask({
-  task,
-  column,
-  filters,
-}: {
-  task: TaskType;
-  column: StateType;
-  filters: FilterType;
-}) {
-  const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
-    id: task.id,
-  });
-  const style: CSSProperties = {
-    transform: translated(transform),
-    transition,
-    opacity: isDragging ? 0.3 : undefined,
-  };
-  return (
-    <div ref={setNodeRef} style={style} {...attributes} {...listeners}>
-      <Task task={task} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
-    </div>
-  );
-});
 
 function overColumn(over: ReturnType<typeof useDndContext>['over']): unknown {
   const sortable = (over?.data.current as { sortable?: { containerId?: unknown } } | undefined)
@@ -111,7 +62,7 @@ export function State({
     (s) => grid && (s.collapsedByProject[board]?.has(column.id) ?? false),
   );
   const { ref: activationRef, active: activated } = useActivation<HTMLDivElement>();
-  const { tasks, loading, hasMore, loadMore } = useColumnTasks({
+  const { tasks, loading, loadingMore, hasMore, loadMore } = useColumnTasks({
     column: taskColumnOf(grouping, column),
     projectId,
     listId,
@@ -122,7 +73,8 @@ export function State({
   const [closed, setClosed] = useState(false);
   const [quickOpen, setQuickOpen] = useState(false);
   const list = useRef<HTMLDivElement>(null);
-  useColumnScrollPaging({ targetRef: list, enabled: hasMore && !collapsed, loadMore });
+  // The list pages by its button: its sections do not scroll by themselves.
+  useColumnScrollPaging({ targetRef: list, enabled: grid && hasMore && !collapsed, loadMore });
   // A section re-opens whenever it has something to show again.
   const [shownBefore, setShownBefore] = useState(tasks.length);
   if (shownBefore !== tasks.length) {
@@ -144,6 +96,13 @@ export function State({
     active !== null &&
     (!hasSortableData(active) || active.data.current.sortable.containerId !== 'board');
   const tinted = draggingTask && overColumn(over) === column.id;
+  const draggedId: ID | undefined = draggingTask ? String(active.id) : undefined;
+
+  // A board column scrolls its own cards; the list's sections scroll together in the board.
+  const [scroller, setScroller] = useState<HTMLElement | null>(null);
+  useLayoutEffect(() => {
+    setScroller(grid ? list.current : scrollParentOf(activationRef.current?.parentElement ?? null));
+  }, [grid, open, collapsed, activationRef]);
 
   const setRefs = (element: HTMLDivElement | null) => {
     activationRef.current = element;
@@ -185,8 +144,10 @@ export function State({
     );
   }
 
-  const showPlaceholders = open && tasks.length === 0 && (!activated || loading);
-  const empty = open && activated && !loading && tasks.length === 0;
+  // A column whose loaded rows are all narrowed away pages on by itself: it is still loading.
+  const fetching = loading || loadingMore;
+  const showPlaceholders = open && tasks.length === 0 && (!activated || fetching);
+  const empty = open && activated && !fetching && tasks.length === 0;
   return (
     <div
       ref={setRefs}
@@ -205,11 +166,17 @@ export function State({
         filters={filters}
         count={tasks.length}
         allSpaces={!projectId}
+        // A long column's scroll area must not squeeze the header out of its height.
+        className="shrink-0"
         {...(grid ? {} : { open, onToggle: () => setClosed((was) => !was) })}
         {...(sortable ? { ...columnSortable.attributes, ...columnSortable.listeners } : {})}
       />
       {open && (
-        <div ref={list} className="flex min-h-8 flex-col gap-1.5 overflow-y-auto p-1.5">
+        <div
+          ref={list}
+          className={cn('flex min-h-8 flex-col gap-1.5 p-1.5', grid && 'overflow-y-auto')}
+        >
+          {!grid && <ColumnCaptions allSpaces={!projectId} />}
           {showPlaceholders && <ColumnPlaceholders grid={grid} />}
           {empty && (
             <div data-testid="column-empty" className="flex flex-col items-center gap-2 py-6">
@@ -223,15 +190,28 @@ export function State({
               </p>
             </div>
           )}
-          <SortableContext
-            id={column.id}
-            items={tasks.map((task) => task.id)}
-            strategy={verticalListSortingStrategy}
-          >
-            {tasks.map((task) => (
-              <SortableTask key={task.id} task={task} column={column} filters={filters} />
-            ))}
-          </SortableContext>
+          {tasks.length > 0 && (
+            <VirtualTasks
+              column={column}
+              tasks={tasks}
+              filters={filters}
+              scroller={scroller}
+              draggedId={draggedId}
+              frozen={active !== null && !draggingTask}
+            />
+          )}
+          {loadingMore && tasks.length > 0 && <MorePlaceholders grid={grid} />}
+          {!grid && hasMore && !fetching && (
+            <Button
+              data-testid="load-more"
+              variant="secondary"
+              size="small"
+              className="self-start"
+              onClick={() => void loadMore()}
+            >
+              {t('general.loadmore', 'Load more')}
+            </Button>
+          )}
           <QuickTask
             filters={{ group: grouping }}
             state={column}

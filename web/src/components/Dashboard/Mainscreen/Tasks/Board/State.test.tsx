@@ -100,3 +100,31 @@ describe('paging a list section', () => {
     expect(column('s1').querySelector('[data-item-id="t10"]')).not.toBeNull();
   });
 });
+
+describe("a board column's header", () => {
+  it.each([
+    [true, 'section', true],
+    [false, 'section', false],
+    [true, 'duedate', false],
+  ])('on the board %s in the %s grouping has the quick add "+": %s', async (grid, group, has) => {
+    localStorage.setItem('filters_p1_tasks', JSON.stringify({ grid, group, filter: 'all' }));
+    const scripted = scriptedLink({
+      GetStatesProject: () => STATES,
+      GetTasksNew: () => [],
+    });
+    const client = new ApolloClient({ link: scripted.link, cache: createCache() });
+    renderWithProviders(<Tasks />, {
+      client,
+      path: '/p1/tasks',
+      routes: ['/:project/:category?/:id?'],
+    });
+    await waitFor(() => expect(screen.getAllByTestId('state-header').length).toBeGreaterThan(0));
+    const header = screen.getAllByTestId('state-header')[0]!;
+    const plus = within(header).queryByRole('button', { name: 'Quick Task' });
+    expect(plus !== null).toBe(has);
+    if (!plus) return;
+    fireEvent.click(plus);
+    const field = await within(header.parentElement!).findByPlaceholderText('Task name...');
+    expect(document.activeElement).toBe(field);
+  });
+});

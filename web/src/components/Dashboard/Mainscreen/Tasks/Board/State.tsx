@@ -168,7 +168,9 @@ export function State({
         allSpaces={!projectId}
         // A long column's scroll area must not squeeze the header out of its height.
         className="shrink-0"
-        {...(grid ? {} : { open, onToggle: () => setClosed((was) => !was) })}
+        {...(grid
+          ? { onAdd: () => setQuickOpen(true) }
+          : { open, onToggle: () => setClosed((was) => !was) })}
         {...(sortable ? { ...columnSortable.attributes, ...columnSortable.listeners } : {})}
       />
       {open && (

@@ -7,6 +7,7 @@ import {
   hvChrevronDown,
   hvChrevronRight,
   hvEllipsis,
+  hvPlus,
 } from '../../../../../prismel/components/Icons';
 import { cn } from '../../../../../prismel/utils/cn';
 import { StateIcon, StateIconMenu } from '../../../../basics/StateIcon';
@@ -25,6 +26,8 @@ export interface StateHeaderProps extends HTMLAttributes<HTMLDivElement> {
   /** The list's section chevron: open or closed; none on the board. */
   open?: boolean;
   onToggle?: () => void;
+  /** Opens the column's quick add (board columns of the section grouping). */
+  onAdd?: () => void;
 }
 
 /** A column's header: icon, title, count and the column menu. */
@@ -35,6 +38,7 @@ export function StateHeader({
   allSpaces = false,
   open,
   onToggle,
+  onAdd,
   className,
   ...rest
 }: StateHeaderProps) {
@@ -77,6 +81,16 @@ export function StateHeader({
         </span>
         {sections && (
           <span className="ml-auto flex items-center">
+            {onAdd && filters.grid && (
+              <ButtonIcon
+                variant="ghost"
+                size="xsmall"
+                shadow={false}
+                aria-label={t('general.createquicktask', 'Quick Task')}
+                onClick={onAdd}
+                icon={<Icon icon={hvPlus} size="small" />}
+              />
+            )}
             <StateMenu state={state} filters={filters} tag={tag}>
               <ButtonIcon
                 variant="ghost"

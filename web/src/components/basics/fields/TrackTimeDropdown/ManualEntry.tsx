@@ -40,7 +40,12 @@ export function ManualEntry({ onAdd }: ManualEntryProps) {
     const at = fromLocalInputValue(start) ?? new Date();
     if (seconds <= 0 || busy) return;
     setBusy(true);
-    const kept = await onAdd(seconds, at);
+    let kept = false;
+    try {
+      kept = await onAdd(seconds, at);
+    } catch {
+      // Not kept: the form stays as typed.
+    }
     setBusy(false);
     if (!kept) return;
     reset();

@@ -26,8 +26,13 @@ const entry = (id: string, duration: number): TrackingTime => ({
 
 let store: TimerStore;
 
-function show(task: TrackTimeDropdownProps['task'], answer: { ok: boolean } = { ok: true }) {
-  const updateTask = vi.fn<TrackTimeDropdownProps['updateTask']>(() => Promise.resolve(answer));
+function show(
+  task: TrackTimeDropdownProps['task'],
+  answer: { ok: boolean } | Error = { ok: true },
+) {
+  const updateTask = vi.fn<TrackTimeDropdownProps['updateTask']>(() =>
+    answer instanceof Error ? Promise.reject(answer) : Promise.resolve(answer),
+  );
   const { link, sent } = scriptedLink({});
   const client = new ApolloClient({ link, cache: createCache() });
   renderWithProviders(
@@ -114,8 +119,11 @@ describe('the menu', () => {
     });
   });
 
-  it('keeps the typed entry open when it could not be kept', async () => {
-    const { updateTask } = show({ id: 't1' }, { ok: false });
+  it.each<[string, { ok: boolean } | Error]>([
+    ['answered no', { ok: false }],
+    ['failed', new Error('offline')],
+  ])('keeps the typed entry open when its report %s', async (_name, answer) => {
+    const { updateTask } = show({ id: 't1' }, answer);
     openMenu();
     fireEvent.click(screen.getByText('+ Add Manual Entry'));
     fireEvent.click(screen.getByRole('button', { name: '30m' }));
@@ -123,6 +131,11 @@ describe('the menu', () => {
     await waitFor(() => expect(updateTask).toHaveBeenCalledTimes(1));
     expect(screen.getByText('Manual Entry')).toBeTruthy();
     expect(screen.getByPlaceholderText<HTMLInputElement>('e.g. 1h, 30m, 1h 30m').value).toBe('30m');
+    await waitFor(() =>
+      expect(
+        screen.getByRole<HTMLButtonElement>('button', { name: 'Add Time Entry' }).disabled,
+      ).toBe(false),
+    );
   });
 
   it('adds nothing for a duration without hours or minutes', async () => {

@@ -8,12 +8,14 @@ import {
   DEL_TASK,
   EDI_TASK,
   GET_TASKS,
+  listenTo,
   messages,
   type Session,
   SET_TASK,
   sharedSpace,
   signedIn,
   start,
+  until,
 } from './helpers.js';
 
 const TRASH = `query GetDeletedItems { getDeletedItems { id type name deletedAt expiresAt project { id } } }`;
@@ -170,5 +172,112 @@ describe('trash, templates, time entries and lists', () => {
       'Wrong Task',
     ]);
     assert.deepEqual(messages(await cleo.gql(EDI_TAG, { id: list.id, tasks: [] })), ['Wrong Tag']);
+  });
+});
+
+describe('time entries', () => {
+  let server: DevServer;
+  let ada: Session, ben: Session, cleo: Session;
+  let task: string;
+  const clients: Array<{ dispose: () => void | Promise<void> }> = [];
+  const ENTRIES = `query GetTask($id: ID!) { getTask(id: $id) { id trackingTimes { id duration startTime user { id } } } }`;
+  const REMOVE = `mutation RemoveTimeEntry($id: ID!) { removeTimeEntry(id: $id) { id } }`;
+  const entries = async (s: Session) =>
+    (await s.gql(ENTRIES, { id: task })).data!.getTask.trackingTimes as Array<{
+      id: string;
+      duration: number;
+      startTime: string;
+    }>;
+
+  before(async () => {
+    server = await start();
+    [ada, ben, cleo] = await Promise.all([
+      signedIn(server, ADA),
+      signedIn(server, BEN),
+      signedIn(server, CLEO),
+    ]);
+    const spaceId = (await sharedSpace(ada)).id;
+    task = (await ada.gql(SET_TASK, { name: 'timed', project: spaceId })).data!.setTask.id;
+  });
+  after(async () => {
+    await Promise.all(clients.map((c) => Promise.resolve(c.dispose())));
+    await server.close();
+  });
+
+  for (const startTime of [
+    'yesterday',
+    '',
+    '2026-12-27',
+    // A local time without offset names no instant.
+    '2026-12-27T09:00',
+    '2026-13-01T09:00:00Z',
+    '2026-02-30T09:00:00Z',
+  ]) {
+    test(`AddTimeEntry refuses the start time ${JSON.stringify(startTime)}`, async () => {
+      const id = `bad-start-${startTime.length}-${startTime.slice(5, 7) || 'x'}`;
+      const r = await ada.gql(ADD_TIME, { task, duration: 60, startTime, id });
+      assert.deepEqual(messages(r), ['Wrong start time']);
+      assert.ok(!(await entries(ada)).some((e) => e.id === id));
+    });
+  }
+
+  test('AddTimeEntry without a start time is refused before it runs', async () => {
+    const r = await ada.gql(ADD_TIME, { task, duration: 60, id: 'no-start-0001' });
+    assert.equal(r.errors.length, 1);
+    assert.match(r.errors[0]!.message, /startTime/);
+    assert.ok(!(await entries(ada)).some((e) => e.id === 'no-start-0001'));
+  });
+
+  test('an entry sent again by its author is kept once, as first stored', async () => {
+    const entry = { task, duration: 90, startTime: '2026-12-27T10:00:00+01:00', id: 'twice-0001' };
+    const first = await ada.gql(ADD_TIME, entry);
+    const again = await ada.gql(ADD_TIME, { ...entry, duration: 95 });
+    assert.deepEqual(again.errors, []);
+    assert.deepEqual(again.data!.addTimeEntry, first.data!.addTimeEntry);
+    const kept = (await entries(ada)).filter((e) => e.id === entry.id);
+    assert.deepEqual(
+      kept.map((e) => [e.duration, e.startTime]),
+      [[90, '2026-12-27T09:00:00.000Z']],
+    );
+    // The same id on another task is someone else's entry.
+    const other = (await ada.gql(SET_TASK, { name: 'other', project: (await sharedSpace(ada)).id }))
+      .data!.setTask.id;
+    assert.deepEqual(messages(await ada.gql(ADD_TIME, { ...entry, task: other })), [
+      'Id already in use',
+    ]);
+  });
+
+  test("members hear of an entry on the task's subTask, other teams do not", async () => {
+    const SUB = `subscription SubTask($team: ID!) { subTask(team: $team) { id trackingTimes { id duration } } }`;
+    const TEAM = `query GetTeam { getTeam { id } }`;
+    const forBen = await listenTo(ben, SUB, { team: (await ben.gql(TEAM)).data!.getTeam.id });
+    const forCleo = await listenTo(cleo, SUB, { team: (await cleo.gql(TEAM)).data!.getTeam.id });
+    clients.push(forBen.client, forCleo.client);
+    const entry = { task, duration: 30, startTime: new Date().toISOString(), id: 'heard-0001' };
+    assert.deepEqual((await ada.gql(ADD_TIME, entry)).errors, []);
+    await until(() => forBen.events.length > 0);
+    assert.ok(
+      forBen.events.some(
+        (t: { id: string; trackingTimes: Array<{ id: string }> }) =>
+          t.id === task && t.trackingTimes.some((e) => e.id === entry.id),
+      ),
+    );
+    const removed = forBen.events.length;
+    assert.deepEqual((await ada.gql(REMOVE, { id: entry.id })).errors, []);
+    await until(() => forBen.events.length > removed);
+    const last = forBen.events.at(-1) as { trackingTimes: Array<{ id: string }> };
+    assert.ok(!last.trackingTimes.some((e) => e.id === entry.id));
+    assert.deepEqual(forCleo.events, []);
+  });
+
+  test('only its author removes an entry, once', async () => {
+    const entry = { task, duration: 45, startTime: new Date().toISOString(), id: 'mine-0001' };
+    assert.deepEqual((await ada.gql(ADD_TIME, entry)).errors, []);
+    assert.deepEqual(messages(await ben.gql(REMOVE, { id: entry.id })), ['Wrong Time Entry']);
+    assert.deepEqual((await ada.gql(REMOVE, { id: entry.id })).data!.removeTimeEntry, {
+      id: entry.id,
+    });
+    assert.deepEqual(messages(await ada.gql(REMOVE, { id: entry.id })), ['Wrong Time Entry']);
+    assert.ok(!(await entries(ben)).some((e) => e.id === entry.id));
   });
 });

@@ -20,6 +20,19 @@ type Args = Record<string, unknown>;
 
 const KINDS = ['task', 'doc', 'list', 'space'];
 const WRONG_TEMPLATE = 'Wrong Template';
+const WRONG_START_TIME = 'Wrong start time';
+
+// An ISO-8601 date and time with its offset ("2026-12-27T09:00:00.000Z"), normalised to UTC;
+// null for anything else, a bare date or a local time without offset included.
+const INSTANT = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d{1,9})?)?(Z|[+-]\d{2}:\d{2})$/i;
+function instant(value: unknown): string | null {
+  if (typeof value !== 'string' || !INSTANT.test(value)) return null;
+  const [year, month, day] = value.slice(0, 10).split('-').map(Number) as [number, number, number];
+  // Dates parse leniently (the 30th of February becomes March): the day must exist.
+  if (new Date(Date.UTC(year, month - 1, day)).getUTCDate() !== day) return null;
+  const at = new Date(value);
+  return Number.isNaN(at.getTime()) ? null : at.toISOString();
+}
 
 function ids(value: unknown): string[] {
   return Array.isArray(value) ? [...new Set(value.map(String))] : [];
@@ -145,14 +158,20 @@ export const templateResolvers: Resolvers = {
       const { store } = ctx.services;
       const task = taskFor(store, String(args.task), viewer);
       const id = String(args.id);
-      if (!CLIENT_ID.test(id) || store.trackingTimes.has(id)) fail(ID_TAKEN);
+      const held = store.trackingTimes.get(id);
+      // The same entry sent again (an answer lost on the way, a second tab stopping the same
+      // stopwatch) answers the stored one: an entry is kept once.
+      if (held && held.userId === viewer.id && held.taskId === task.id) return held;
+      if (!CLIENT_ID.test(id) || held) fail(ID_TAKEN);
       if (!Number.isInteger(args.duration) || (args.duration as number) < 0) fail('Wrong duration');
+      const startTime = instant(args.startTime);
+      if (!startTime) fail(WRONG_START_TIME);
       const entry: TrackingTime = {
         id,
         taskId: task.id,
         userId: viewer.id,
         duration: args.duration as number,
-        startTime: new Date(String(args.startTime)).toISOString(),
+        startTime,
         description: (args.description as string) ?? null,
         createdAt: now(),
       };

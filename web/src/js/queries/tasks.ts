@@ -68,9 +68,13 @@ export const GET_TASK = gql`
         metadata
         createdAt
       }
+      trackingTimes {
+        ...trackingTimeData
+      }
     }
   }
   ${taskListData}
+  ${trackingTimeData}
 `;
 
 export const SET_TASK = gql`

@@ -18,6 +18,9 @@ export const EventNames = {
   TASK_CREATED: 'task_created',
   TASK_UPDATED: 'task_updated',
   TASK_DELETED: 'task_deleted',
+  TASK_TIMER_OPENED: 'task_timer_opened',
+  TASK_TIMER_STARTED: 'task_timer_started',
+  TASK_TIMER_MANUAL_ENTRY_ADDED: 'task_timer_manual_entry_added',
   UI_COLUMN_VISIBILITY_TOGGLED: 'ui_column_visibility_toggled',
 } as const;
 

@@ -140,7 +140,7 @@ export const REPLACED_NESTED_LISTS = {
   Project: ['users'],
   RecentActivity: ['docs', 'files'],
   Stats: ['teamTasks'],
-  Task: ['files', 'followers', 'githubLinks', 'subtasks', 'tags', 'users'],
+  Task: ['files', 'followers', 'githubLinks', 'subtasks', 'tags', 'trackingTimes', 'users'],
   Team: ['users'],
   Template: ['docs', 'lists', 'spaces', 'tasks'],
   User: ['settings'],

@@ -6,6 +6,7 @@ import { GET_PRIVATS } from '../../../../js/queries/privats';
 import { renderWithProviders } from '../../../../test/render';
 import { scriptedLink } from '../../../../test/scripted-link';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
+import { useTimerStore } from '../../../stores/use-timer-store';
 import { SideBar } from '.';
 
 const ROUTES = ['/chats/:id?', '/:project/:category?/:id?/:id2?'];
@@ -154,6 +155,24 @@ describe('SideBar', () => {
     } finally {
       Reflect.deleteProperty(Element.prototype, 'animate');
     }
+  });
+
+  it("shows the stopwatch card in its panel's foot while a task is timed", () => {
+    renderAt('/p1/tasks');
+    expect(screen.queryByTestId('global-timer')).toBeNull();
+    act(() =>
+      useTimerStore.setState({
+        activeTask: { id: 't1', name: 'Timed task' },
+        elapsedTime: 61_000,
+        isRunning: false,
+        startTime: null,
+      }),
+    );
+    const card = screen.getByTestId('global-timer');
+    expect(panel()?.contains(card)).toBe(true);
+    expect(card.textContent).toContain('01:01');
+    act(() => useTimerStore.getState().resetTimer());
+    expect(screen.queryByTestId('global-timer')).toBeNull();
   });
 
   it('has no panel on the settings screen', () => {

@@ -62,7 +62,7 @@ test.describe('changes on the Tasks screen', () => {
       let saved = operation(page, 'EdiTask');
       const below = await pointIn(doing(page).locator('[data-item-id]').first(), 70);
       await dragTo(page, nameOf('Pack the tent'), below, { drop: false });
-      await expect(page.locator('.rotate-2 [data-item-id]')).toBeVisible();
+      await expect(page.getByTestId('drag-overlay').locator('[data-item-id]')).toBeVisible();
       await saveScreenshot('tasks-card-mid-drag');
       await page.mouse.up();
       expect((await saved).ok()).toBe(true);
@@ -156,7 +156,8 @@ test.describe('changes on the Tasks screen', () => {
     const todo = columnNamed(page, 'To do');
     await expect.poll(() => namesIn(todo)).toEqual(['Water the roses']);
 
-    await todo.getByRole('button', { name: 'Quick Task' }).click();
+    // The add row under the tasks (the header's plus opens the same).
+    await todo.getByRole('button', { name: 'Quick Task', exact: true }).last().click();
     const field = todo.getByRole('textbox', { name: 'Task name...' });
     await expect(field).toBeFocused();
     await field.fill('Rake the leaves');

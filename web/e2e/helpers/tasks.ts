@@ -117,7 +117,9 @@ export function columnNamed(page: Page, title: string): Locator {
 }
 
 /** The task names a column shows, in order. */
-export function namesIn(column: Locator): Promise<string[]> {
+export async function namesIn(column: Locator): Promise<string[]> {
+  // A list section out of view draws no rows.
+  await column.scrollIntoViewIfNeeded();
   return column
     .locator('[data-item-id] [id^="text-dashboard-"]')
     .evaluateAll((names) => names.map((name) => name.textContent ?? ''));

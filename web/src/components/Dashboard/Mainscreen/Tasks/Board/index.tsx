@@ -189,6 +189,7 @@ export function Board({ filters }: BoardProps) {
         {dragged ? (
           <div
             {...{ [LIFTED]: '' }}
+            data-testid="drag-overlay"
             className="w-[258px] cursor-grabbing shadow-xl transition-transform data-[lifted]:rotate-[1.5deg] data-[lifted]:scale-[1.02]"
           >
             <Task task={dragged} view={grid ? 'board' : 'list'} filters={filters} />

@@ -236,6 +236,33 @@ describe('TaskMenu', () => {
     expect(itemTexts()).not.toContain('Move to');
   });
 
+  it('keeps presses, keys and clicks in the menu from what hosts its trigger', async () => {
+    const host = { pointer: vi.fn(), key: vi.fn(), click: vi.fn(), menu: vi.fn() };
+    const { link } = scriptedLink({ GetStatesProject: () => STATES });
+    renderWithProviders(
+      // A board card's drag sensor and click handler sit around the trigger in the tree.
+      <div
+        onPointerDown={host.pointer}
+        onKeyDown={host.key}
+        onClick={host.click}
+        onContextMenu={host.menu}
+      >
+        <TaskMenu task={TASK}>
+          <button type="button">menu</button>
+        </TaskMenu>
+      </div>,
+      { client: new ApolloClient({ link, cache: createCache() }) },
+    );
+    openMenu();
+    host.pointer.mockClear();
+    const item = await screen.findByRole('menuitem', { name: 'Duplicate' });
+    fireEvent.pointerDown(item);
+    fireEvent.keyDown(item, { key: 'ArrowDown' });
+    fireEvent.contextMenu(item);
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Copy URL' }));
+    for (const handler of Object.values(host)) expect(handler).not.toHaveBeenCalled();
+  });
+
   it('opens the task from Open', () => {
     const setModal = vi.fn();
     useDashboardStore.setState({ setModal });

@@ -1,7 +1,8 @@
 import type { ComponentType } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useSpaceData } from '../../../../hooks/spaces/use-space-data';
-import type { ID, Task } from '../../../../js/types';
+import { useUsers } from '../../../../hooks/users/use-users';
+import type { ID, Task, User } from '../../../../js/types';
 import { Avatar } from '../../../../prismel/components/Avatar';
 import { Icon, hvClose } from '../../../../prismel/components/Icons';
 import { cn } from '../../../../prismel/utils/cn';
@@ -18,8 +19,14 @@ export interface ListUsersProps {
 /** The members of the task's space, the assigned ones marked, each toggled by a choice. */
 export function ListUsers({ task, Item, onClick }: ListUsersProps) {
   const { t } = useTranslation();
-  const { space } = useSpaceData({ projectId: task.project?.id ?? undefined });
-  const members = space?.users ?? [];
+  const { space, resolveProject } = useSpaceData({ projectId: task.project?.id ?? undefined });
+  const { resolveUsers } = useUsers();
+  // My spaces carry their members from the directory; any other space is resolved here.
+  const members: User[] =
+    space?.users ??
+    resolveUsers(resolveProject(task.project ?? undefined)?.users ?? []).filter(
+      (user) => !!user?.id,
+    );
   const assigned = new Set((task.users ?? []).map((user) => user.id));
   if (members.length === 0) {
     return (

@@ -20,6 +20,14 @@ const SPACE = {
   id: 'p1',
   name: 'Launch',
   isPersonal: false,
+  logo: '',
+  color: '#47A1ED',
+  position: 1,
+  updated: null,
+  unread: 0,
+  lastMessage: null,
+  createdAt: '2026-12-01T10:00:00.000Z',
+  deletedAt: null,
   users: DEMO_USERS.map((user) => ({ __typename: 'User', id: user.id, isAuth: true })),
 };
 
@@ -71,7 +79,10 @@ function DemoCard({
   const nameId = `gallery-task-menu-${version}`;
   return (
     <TaskMenu menu="context" task={source} version={version} tag={nameId}>
-      <div className="group/task relative flex w-72 flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3">
+      <div
+        tabIndex={0}
+        className="group/task relative flex w-72 flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3"
+      >
         <span className="text-xs text-tertiaryText">{label}</span>
         <span className="pr-8 text-sm">
           <span className="mr-1.5 text-xs text-tertiaryText">LAU-{source.idCode}</span>

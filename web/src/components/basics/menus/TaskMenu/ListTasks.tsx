@@ -1,5 +1,9 @@
-import { useEffect, useRef, useState } from 'react';
-import type { ComponentType, KeyboardEvent, SyntheticEvent } from 'react';
+import { useRef, useState } from 'react';
+import type { ComponentType, KeyboardEvent } from 'react';
+import {
+  keepSearchFocus,
+  useMenuSearchFocus,
+} from '../../../../hooks/general/use-menu-search-focus';
 import { useTranslation } from 'react-i18next';
 import { useTaskSearch } from '../../../../hooks/tasks/use-task-search';
 import type { Task } from '../../../../js/types';
@@ -20,9 +24,6 @@ export interface ListTasksProps {
 // The icon of a task that has no state.
 const NO_STATE_ICON = 6;
 
-// Hovering a row must not take the keyboard focus from the search field.
-const keepFocus = (event: SyntheticEvent) => event.preventDefault();
-
 /** A search among the space's tasks for the one to link this task to. */
 export function ListTasks({ task, Item, relation, onSelect }: ListTasksProps) {
   const { t } = useTranslation();
@@ -30,19 +31,7 @@ export function ListTasks({ task, Item, relation, onSelect }: ListTasksProps) {
   const input = useRef<HTMLInputElement>(null);
   const { tasks, searching } = useTaskSearch({ task, text, relation });
 
-  // The field takes the focus, and keeps it when the menu focuses itself (on opening by
-  // keyboard, and when the pointer leaves a row).
-  useEffect(() => {
-    const field = input.current;
-    field?.focus({ preventScroll: true });
-    const content = field?.closest<HTMLElement>('[role="menu"]');
-    if (!content) return;
-    const redirect = (event: FocusEvent) => {
-      if (event.target === content) field?.focus({ preventScroll: true });
-    };
-    content.addEventListener('focus', redirect);
-    return () => content.removeEventListener('focus', redirect);
-  }, []);
+  useMenuSearchFocus(input, { focusOnMount: true });
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     // The menu's type-ahead and arrow keys would otherwise take the letters and the caret.
@@ -74,8 +63,8 @@ export function ListTasks({ task, Item, relation, onSelect }: ListTasksProps) {
       {tasks.map((found) => (
         <Item
           key={found.id}
-          onPointerMove={keepFocus}
-          onPointerLeave={keepFocus}
+          onPointerMove={keepSearchFocus}
+          onPointerLeave={keepSearchFocus}
           onSelect={() => onSelect(found)}
         >
           {stateIcon(found.stateProject?.icon ?? NO_STATE_ICON, 16)}

@@ -511,6 +511,7 @@ describe('Rename', () => {
     await waitFor(() => expect(name().getAttribute('contenteditable')).toBe('true'));
     name().textContent = text;
     fireEvent.keyDown(name(), { key });
+    await waitFor(() => expect(name().getAttribute('contenteditable')).toBe('false'));
     await act(() => new Promise((resolve) => setTimeout(resolve, 20)));
     return { ...shown, name };
   }
@@ -526,8 +527,23 @@ describe('Rename', () => {
     ['a cancelled rename', 'Other', 'Escape'],
   ])('sends nothing for %s and shows the stored name', async (_case, text, key) => {
     const { of, name } = await rename(text, key);
+    await waitFor(() => expect(name().textContent).toBe('Fix login: 2FA!'));
     expect(of('EdiTask')).toEqual([]);
-    expect(name().textContent).toBe('Fix login: 2FA!');
+  });
+
+  it('keeps the focus on the name, never handing it back to the trigger on closing', async () => {
+    show({ tag: 'name-t2' });
+    const trigger = screen.getByRole('button', { name: 'menu' });
+    openMenu();
+    // A focus back on the trigger would blur the name and end its editing at once.
+    const refocused = vi.fn();
+    trigger.addEventListener('focus', refocused);
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Rename' }));
+    const name = document.getElementById('name-t2')!;
+    await waitFor(() => expect(document.activeElement).toBe(name));
+    await act(() => new Promise((resolve) => setTimeout(resolve, 30)));
+    expect(refocused).not.toHaveBeenCalled();
+    expect(name.getAttribute('contenteditable')).toBe('true');
   });
 
   it('shows the stored name again when the rename is refused', async () => {

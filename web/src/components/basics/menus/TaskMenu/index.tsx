@@ -85,6 +85,13 @@ export function TaskMenu({
   // nothing for it.
   const [armed, setArmed] = useState(false);
   const startRename = useRef<(() => void) | null>(null);
+  // The closing menu hands the focus back to its trigger; after "Rename" the name keeps it,
+  // or its editing would end on that blur.
+  const renaming = useRef(false);
+  const onCloseAutoFocus = (event: Event) => {
+    if (renaming.current) event.preventDefault();
+    renaming.current = false;
+  };
   const change = (next: boolean) => {
     if (next) setArmed(true);
     setOpen(next);
@@ -98,7 +105,10 @@ export function TaskMenu({
       version={version}
       hasTag={!!tag}
       parts={context ? CONTEXT_PARTS : DROPDOWN_PARTS}
-      onRename={() => startRename.current?.()}
+      onRename={() => {
+        renaming.current = true;
+        startRename.current?.();
+      }}
     />
   );
 
@@ -107,7 +117,11 @@ export function TaskMenu({
       <>
         <ContextMenu onOpenChange={change}>
           <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
-          <ContextMenu.Content className={CONTENT_CLASSES} {...keepInside}>
+          <ContextMenu.Content
+            className={CONTENT_CLASSES}
+            onCloseAutoFocus={onCloseAutoFocus}
+            {...keepInside}
+          >
             {items(true)}
           </ContextMenu.Content>
         </ContextMenu>
@@ -123,6 +137,7 @@ export function TaskMenu({
           position="bottom"
           align="end"
           className={CONTENT_CLASSES}
+          onCloseAutoFocus={onCloseAutoFocus}
           {...keepInside}
         >
           {items(false)}

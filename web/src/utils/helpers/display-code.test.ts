@@ -11,6 +11,9 @@ describe('displayCode', () => {
     ['Design', undefined, ''],
     ['Design', '', ''],
     ['Design', 0, 'DES-0'],
+    // Three characters, not three UTF-16 units: an emoji is kept whole.
+    ['🚀🚀🚀 Launch', 9, '🚀🚀🚀-9'],
+    ['Équipe', 1, 'ÉQU-1'],
   ])('%j and %j give %j', (name, idCode, expected) => {
     expect(displayCode({ idCode, project: name === undefined ? null : { name } })).toBe(expected);
   });

@@ -1,6 +1,10 @@
-import { useEffect, useRef, useState } from 'react';
-import type { ComponentPropsWithRef, KeyboardEvent, ReactElement, SyntheticEvent } from 'react';
+import { useRef, useState } from 'react';
+import type { ComponentPropsWithRef, KeyboardEvent, ReactElement } from 'react';
 import { useTranslation } from 'react-i18next';
+import {
+  keepSearchFocus,
+  useMenuSearchFocus,
+} from '../../../../hooks/general/use-menu-search-focus';
 import type { User } from '../../../../js/types';
 import { Avatar } from '../../../../prismel/components/Avatar';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
@@ -80,9 +84,6 @@ function AvatarsTrigger({
   );
 }
 
-// Hovering a row must not take the keyboard focus from the search field.
-const keepFocus = (event: SyntheticEvent) => event.preventDefault();
-
 function MembersMenu({
   allUsers,
   users,
@@ -93,17 +94,8 @@ function MembersMenu({
   const input = useRef<HTMLInputElement>(null);
   const found = searchMembers(allUsers, search);
 
-  // The menu focuses itself on opening and when the pointer leaves a row; the search field
-  // keeps the focus instead. This runs before the menu's own focusing on mount.
-  useEffect(() => {
-    const content = input.current?.closest<HTMLElement>('[role="menu"]');
-    if (!content) return;
-    const redirect = (event: FocusEvent) => {
-      if (event.target === content) input.current?.focus({ preventScroll: true });
-    };
-    content.addEventListener('focus', redirect);
-    return () => content.removeEventListener('focus', redirect);
-  }, []);
+  // This runs before the menu's own focusing on mount.
+  useMenuSearchFocus(input);
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     // The menu's type-ahead would otherwise jump to a row on every letter typed.
@@ -161,8 +153,8 @@ function MembersMenu({
             role="menuitemcheckbox"
             aria-checked={chosen}
             aria-disabled={pending || undefined}
-            onPointerMove={keepFocus}
-            onPointerLeave={keepFocus}
+            onPointerMove={keepSearchFocus}
+            onPointerLeave={keepSearchFocus}
             onSelect={(event) => {
               // The menu stays open so that several members can be chosen in a row.
               event.preventDefault();

@@ -1,7 +1,8 @@
-import { useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useEditText } from '../../../../hooks/general/use-edit-text';
+import { useRenderedText } from '../../../../hooks/general/use-rendered-text';
 import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
 import { useTagUpdate } from '../../../../hooks/tags/use-tag-update';
 import type { ID, Tag } from '../../../../js/types';
@@ -22,30 +23,6 @@ export interface ListMenuProps {
 }
 
 type ListMenuAction = 'edit' | 'template' | 'delete';
-
-/**
- * Editing in place changes the element's text nodes under React's hands; once it ends, the
- * nodes React rendered go back with the text React last gave them, so that a refused or
- * cancelled rename shows the old name and a later change of the name still shows.
- */
-function useRenderedText(tag: string, text: string, editing: boolean) {
-  const nodes = useRef<Node[] | null>(null);
-  const keep = () => {
-    const element = document.getElementById(tag);
-    nodes.current = element ? [...element.childNodes] : null;
-  };
-  useEffect(() => {
-    if (editing || !nodes.current) return;
-    const element = document.getElementById(tag);
-    const kept = nodes.current;
-    nodes.current = null;
-    if (!element) return;
-    element.replaceChildren(...kept);
-    const textNode = kept.find((node) => node.nodeType === Node.TEXT_NODE);
-    if (textNode) textNode.nodeValue = text;
-  }, [editing, tag, text]);
-  return keep;
-}
 
 /** The actions on one list of the sidebar: rename in place, save as template, delete. */
 export function ListMenu({ menu, project, list, tag, children }: ListMenuProps) {

@@ -6,6 +6,7 @@ import type { StateType, Task as TaskType, User } from '../../../../../js/types'
 import { renderWithProviders } from '../../../../../test/render';
 import { scriptedLink } from '../../../../../test/scripted-link';
 import { ITEM_ATTR } from '../../../../../utils/constants/item-attributes';
+import { ITEM_MENU_ACTIVE_CLASS } from '../../../../basics/item-styles';
 import { createCache } from '../../../../../utils/startup/api/cache';
 import { useTaskBoardStore } from '../../../../stores/use-task-board-store';
 import { Task } from '.';
@@ -268,5 +269,43 @@ describe('Task', () => {
     const { root } = setup({}, 'list', { path });
     await act(() => Promise.resolve());
     expect(!!within(root).queryByRole('button', { name: 'Design' })).toBe(shown);
+  });
+
+  describe('its task menu', () => {
+    const items = () => screen.getAllByRole('menuitem').map((item) => item.textContent);
+
+    it.each(['board', 'list'] as const)(
+      'as a %s item opens from "..." as a drop-down, marking the item while open',
+      async (view) => {
+        const { root, setModal } = setup({}, view);
+        const more = within(root).getByRole('button', { name: 'More actions' });
+        // A row has it last among its fields; a card in its top-right corner.
+        const buttons = within(root).getAllByRole('button');
+        if (view === 'list') expect(buttons[buttons.length - 1]).toBe(more);
+        expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(false);
+        fireEvent.pointerDown(more, { button: 0, ctrlKey: false });
+        await screen.findByRole('menuitem', { name: 'Move to' });
+        expect(items()).not.toContain('Open');
+        expect(items()).not.toContain('Edit');
+        expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(true);
+        fireEvent.click(more);
+        // A click in the menu is no click on the card.
+        fireEvent.click(screen.getByRole('menuitem', { name: 'Copy ID' }));
+        expect(setModal).not.toHaveBeenCalled();
+        await waitFor(() => expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(false));
+      },
+    );
+
+    it('opens as a context menu on the whole card, and renames its name in place', async () => {
+      const { root, setModal } = setup({}, 'board');
+      fireEvent.contextMenu(screen.getByText('Draw the map'));
+      await screen.findByRole('menuitem', { name: 'Rename' });
+      expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(true);
+      fireEvent.click(screen.getByRole('menuitem', { name: 'Rename' }));
+      const name = document.getElementById('text-dashboard-t1')!;
+      await waitFor(() => expect(name.getAttribute('contenteditable')).toBe('true'));
+      expect(setModal).not.toHaveBeenCalled();
+      expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(false);
+    });
   });
 });

@@ -21,11 +21,13 @@ import { TaskMenu } from '../../../../basics/menus/TaskMenu';
 import {
   Icon,
   hvChrevronRight,
+  hvEllipsis,
   hvPaperclip,
   hvSubtask,
   hvUser,
 } from '../../../../../prismel/components/Icons';
 import { cn } from '../../../../../prismel/utils/cn';
+import { ITEM_MENU_ACTIVE_CLASS } from '../../../../basics/item-styles';
 import { ITEM_ATTR } from '../../../../../utils/constants/item-attributes';
 import { displayCode } from '../../../../../utils/helpers/display-code';
 import { editVariables } from '../../../../../utils/helpers/task-edit-variables';
@@ -82,6 +84,11 @@ interface ItemContext {
   allSpaces: boolean;
   update: (partial: Partial<TaskType>) => void;
   openTask: (id: string) => void;
+  /** The element id of the task's name, renamed in place from the menu. */
+  nameId: string;
+  /** One of the task's menus is open. */
+  menuOpen: boolean;
+  setMenuOpen: (open: boolean) => void;
 }
 
 // Elements whose own click must not also open the task.
@@ -107,6 +114,7 @@ function TaskItem({
   );
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
+  const [menuOpen, setMenuOpen] = useState(false);
   const board = view ? view === 'board' : filters?.grid !== false;
   const { setModal, updateTask } = writes;
   const taskId = task.id;
@@ -126,6 +134,7 @@ function TaskItem({
     [taskId, updateTask],
   );
   const openTask = useCallback((id: string) => setModal('task', { id }), [setModal]);
+  const nameId = `text-dashboard-${task.id}`;
   const context: ItemContext = {
     task,
     writes,
@@ -133,8 +142,10 @@ function TaskItem({
     allSpaces: !routeSpace,
     update,
     openTask,
+    nameId,
+    menuOpen,
+    setMenuOpen,
   };
-  const nameId = `text-dashboard-${task.id}`;
 
   const open = (event: ReactMouseEvent<HTMLDivElement>) => {
     onClick?.(event);
@@ -153,7 +164,7 @@ function TaskItem({
   };
 
   return (
-    <TaskMenu menu="context" task={task} tag={nameId}>
+    <TaskMenu menu="context" task={task} tag={nameId} onOpenChange={setMenuOpen}>
       <div
         {...rest}
         ref={rootRef}
@@ -165,6 +176,7 @@ function TaskItem({
           board
             ? 'flex flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3 hover:border-secondaryBorder'
             : 'flex h-9 items-center gap-2 border-b border-primaryBorder pl-10 pr-2 hover:bg-hover',
+          menuOpen && ITEM_MENU_ACTIVE_CLASS,
           className,
         )}
         onClick={open}
@@ -231,11 +243,28 @@ function ParentButton({ context, board }: { context: ItemContext; board: boolean
 }
 
 function Corner({ context, active }: { context: ItemContext; active: boolean }) {
-  // Mounted only under the pointer or focus: it is invisible otherwise, and each one reads
-  // the space's states.
+  const { t } = useTranslation();
+  const { task, nameId, menuOpen, setMenuOpen } = context;
+  // The complete control is mounted only under the pointer or focus: it is invisible
+  // otherwise, and each one reads the space's states. The menu button stays mounted, only
+  // hidden, so that its menu can hand the focus back to it on closing.
   return (
     <span className="flex shrink-0 items-center">
-      {active ? <CompleteControl task={context.task} /> : null}
+      {active ? <CompleteControl task={task} /> : null}
+      <TaskMenu task={task} tag={nameId} onOpenChange={setMenuOpen}>
+        <button
+          type="button"
+          aria-label={t('general.more_actions', 'More actions')}
+          className={cn(
+            'flex size-6 items-center justify-center rounded-small hover:bg-hover',
+            menuOpen
+              ? 'opacity-100'
+              : 'opacity-0 focus-visible:opacity-100 group-hover/task:opacity-100 group-focus-within/task:opacity-100',
+          )}
+        >
+          <Icon icon={hvEllipsis} size="small" color="tertiaryText" />
+        </button>
+      </TaskMenu>
     </span>
   );
 }
@@ -322,7 +351,7 @@ function Card({
         <Corner context={context} active={active} />
       </span>
       {task.parentTask?.id ? <ParentButton context={context} board /> : null}
-      <span className="flex min-w-0 items-start gap-1.5 pr-7">
+      <span className="flex min-w-0 items-start gap-1.5 pr-14">
         {task.parentTask?.id ? (
           <Icon icon={hvSubtask} size="xsmall" color="tertiaryText" className="mt-1 shrink-0" />
         ) : null}

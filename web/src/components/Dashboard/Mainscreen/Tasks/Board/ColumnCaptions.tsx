@@ -34,8 +34,8 @@ export function ColumnCaptions({ allSpaces }: { allSpaces: boolean }) {
           {t('taskmanagement.duedate', 'Due Date')}
         </span>
       ) : null}
-      {/* Where a row keeps its complete control. */}
-      <span className="shrink-0" />
+      {/* Where a row keeps its complete control and its menu button. */}
+      <span className="w-12 shrink-0" />
     </div>
   );
 }

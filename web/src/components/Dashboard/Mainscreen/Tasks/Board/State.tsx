@@ -1,5 +1,6 @@
 import { useDndContext, useDroppable } from '@dnd-kit/core';
 import { hasSortableData, useSortable } from '@dnd-kit/sortable';
+import { ownKeys } from '../../../../basics/dnd/own-keys';
 import { type CSSProperties, useLayoutEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
@@ -171,7 +172,9 @@ export function State({
         {...(grid
           ? { onAdd: () => setQuickOpen(true) }
           : { open, onToggle: () => setClosed((was) => !was) })}
-        {...(sortable ? { ...columnSortable.attributes, ...columnSortable.listeners } : {})}
+        {...(sortable
+          ? { ...columnSortable.attributes, ...ownKeys(columnSortable.listeners) }
+          : {})}
       />
       {open && (
         <div

@@ -250,7 +250,10 @@ function Corner({ context, active }: { context: ItemContext; active: boolean }) 
   // hidden, so that its menu can hand the focus back to it on closing.
   return (
     <span className="flex shrink-0 items-center">
-      {active ? <CompleteControl task={task} /> : null}
+      {/* A slot of its own, so that the fields beside it stay in place under the pointer. */}
+      <span className="flex w-6 justify-center">
+        {active ? <CompleteControl task={task} /> : null}
+      </span>
       <TaskMenu task={task} tag={nameId} onOpenChange={setMenuOpen}>
         <button
           type="button"

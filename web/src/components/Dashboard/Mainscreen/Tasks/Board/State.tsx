@@ -1,6 +1,6 @@
 import { useDndContext, useDroppable } from '@dnd-kit/core';
 import { hasSortableData, useSortable } from '@dnd-kit/sortable';
-import { ownKeys } from '../../../../basics/dnd/own-keys';
+import { ownListeners } from '../../../../basics/dnd/own-listeners';
 import { type CSSProperties, useLayoutEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
@@ -173,7 +173,7 @@ export function State({
           ? { onAdd: () => setQuickOpen(true) }
           : { open, onToggle: () => setClosed((was) => !was) })}
         {...(sortable
-          ? { ...columnSortable.attributes, ...ownKeys(columnSortable.listeners) }
+          ? { ...columnSortable.attributes, ...ownListeners(columnSortable.listeners) }
           : {})}
       />
       {open && (

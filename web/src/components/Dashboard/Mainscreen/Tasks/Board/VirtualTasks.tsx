@@ -1,5 +1,5 @@
 import { SortableContext, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
-import { ownKeys } from '../../../../basics/dnd/own-keys';
+import { ownListeners } from '../../../../basics/dnd/own-listeners';
 import { type Range, defaultRangeExtractor, useVirtualizer } from '@tanstack/react-virtual';
 import { type CSSProperties, memo, useCallback, useMemo, useRef } from 'react';
 import type { FilterType, ID, StateType, Task as TaskType } from '../../../../../js/types';
@@ -63,7 +63,7 @@ const SortableTask = memo(function SortableTask({
     opacity: isDragging ? 0.3 : undefined,
   };
   return (
-    <div ref={ref} data-index={index} style={style} {...attributes} {...ownKeys(listeners)}>
+    <div ref={ref} data-index={index} style={style} {...attributes} {...ownListeners(listeners)}>
       <Task task={task} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
     </div>
   );

@@ -116,10 +116,12 @@ test.describe('the Tasks screen', () => {
     const titles = ['Today', 'Next 7 Days', 'Overdue (Last 2 Months)', 'Later', 'No Due Date'];
     await expect.poll(() => columnTitles(page)).toEqual(titles);
     // Demo tasks by their deadlines (three days ago, in three days, none), each in one column.
-    const byColumn = async () =>
-      Object.fromEntries(
-        await Promise.all(titles.map(async (t) => [t, await namesIn(columnNamed(page, t))])),
-      ) as Record<string, string[]>;
+    // One section at a time: each is scrolled into view to draw its rows.
+    const byColumn = async () => {
+      const names: Record<string, string[]> = {};
+      for (const t of titles) names[t] = await namesIn(columnNamed(page, t));
+      return names;
+    };
     await expect.poll(byColumn).toMatchObject({
       'Overdue (Last 2 Months)': expect.arrayContaining(['Record the demo video']),
       'Next 7 Days': expect.arrayContaining(['Test on slow networks']),

@@ -118,8 +118,11 @@ export function columnNamed(page: Page, title: string): Locator {
 
 /** The task names a column shows, in order. */
 export async function namesIn(column: Locator): Promise<string[]> {
-  // A list section out of view draws no rows.
+  // A list section out of view draws no rows: it draws them in the frame after it comes in.
   await column.scrollIntoViewIfNeeded();
+  await column.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
   return column
     .locator('[data-item-id] [id^="text-dashboard-"]')
     .evaluateAll((names) => names.map((name) => name.textContent ?? ''));

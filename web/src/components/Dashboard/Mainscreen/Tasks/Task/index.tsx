@@ -1,4 +1,4 @@
-import { useCallback, useState } from 'react';
+import { memo, useCallback, useState } from 'react';
 import type {
   ComponentPropsWithRef,
   HTMLAttributes,
@@ -63,12 +63,14 @@ export interface TaskProps extends Omit<HTMLAttributes<HTMLDivElement>, 'childre
 
 /**
  * One task as a board card or a list row, whose common fields change in place. It writes
- * through what the board installed, else through the task hooks.
+ * through what the board installed, else through the task hooks. A column re-renders its
+ * cards' wrappers on every pointer move of a drag; a card itself draws again only when its
+ * own props change.
  */
-export function Task(props: TaskProps) {
+export const Task = memo(function Task(props: TaskProps) {
   const installed = useInstalledTaskWrites();
   return installed ? <TaskItem {...props} writes={installed} /> : <TaskWithOwnWrites {...props} />;
-}
+});
 
 function TaskWithOwnWrites(props: TaskProps) {
   const writes = useOwnTaskWrites();

@@ -55,6 +55,10 @@ function plugins(mode: string) {
 
 export default defineConfig(({ mode }) => ({
   plugins: plugins(mode),
+  // Apollo Client's development checks (result freezing, warnings) cost a good part of every
+  // cache read; its documented switch turns them off in the production build. Test builds
+  // keep them.
+  define: mode === 'production' ? { 'globalThis.__DEV__': 'false' } : {},
   build: {
     outDir: 'dist',
     sourcemap: true,

@@ -17,6 +17,8 @@ await build({
   logLevel: 'error',
   mode: 'production',
   plugins: [react(), tailwindcss()],
+  // As the application's production build: without Apollo Client's development checks.
+  define: { 'globalThis.__DEV__': 'false' },
   build: {
     outDir: pages,
     emptyOutDir: true,

@@ -102,6 +102,30 @@ describe('calendar days in the local time zone', () => {
     expect(deadlineColor(null, now)).toBe('text-tertiaryText');
   });
 
+  it('writes every month as the en-GB formatter does, and follows a change of time zone', () => {
+    const now = new Date('2026-12-27T12:00:00+09:00').getTime();
+    for (let month = 0; month < 12; month += 1) {
+      const date = new Date(2027, month, month + 1, 23, 7);
+      expect([taskDeadline(date, now), formatTime(date)]).toEqual([
+        new Intl.DateTimeFormat('en-GB', { day: 'numeric', month: 'short' }).format(date),
+        new Intl.DateTimeFormat('en-GB', {
+          hour: '2-digit',
+          minute: '2-digit',
+          hourCycle: 'h23',
+        }).format(date),
+      ]);
+    }
+    // 07:30 on 1 March in Tokyo is still the last day of February in Los Angeles.
+    const instant = '2027-03-01T07:30:00+09:00';
+    expect([taskDeadline(instant, now), formatTime(instant)]).toEqual(['1 Mar', '07:30']);
+    process.env.TZ = 'America/Los_Angeles';
+    try {
+      expect([taskDeadline(instant, now), formatTime(instant)]).toEqual(['28 Feb', '14:30']);
+    } finally {
+      process.env.TZ = 'Asia/Tokyo';
+    }
+  });
+
   it('an event across the new year is in both months and starts on its day', () => {
     const event = { startDate: '2026-12-20T10:00:00+09:00', endDate: '2027-01-05T10:00:00+09:00' };
     expect(checkEvent(event, 2027, 0)).toBe(true);

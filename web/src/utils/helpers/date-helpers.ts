@@ -70,15 +70,22 @@ export function lastWeek(now: number = Date.now()): Date {
   return new Date(now - 7 * DAY);
 }
 
-// Made per call: a formatter fixes the time zone it was created in.
-const dayMonth = () => new Intl.DateTimeFormat('en-GB', { day: 'numeric', month: 'short' });
-const hoursMinutes = () =>
-  new Intl.DateTimeFormat('en-GB', { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
+// A formatter fixes the time zone it was created in, and making one per call costs more than
+// the rest of a card. The day, hour and minute come from the date's own getters, always in
+// the current zone; only the month's name, which no zone changes, is formatted, once each.
+const monthNames: string[] = [];
+const monthName = (month: number): string =>
+  (monthNames[month] ??= new Intl.DateTimeFormat('en-GB', {
+    month: 'short',
+    timeZone: 'UTC',
+  }).format(Date.UTC(2000, month, 15)));
+const twoDigits = (n: number) => String(n).padStart(2, '0');
 
 /** "Today", else the day and short month, day first ("5 Jan"). */
 export function taskDeadline(deadline: DateValue | number, now: number = Date.now()): string {
   if (isToday(deadline, now)) return 'Today';
-  return dayMonth().format(toTime(deadline));
+  const date = new Date(toTime(deadline));
+  return `${date.getDate()} ${monthName(date.getMonth())}`;
 }
 
 /** The text colour class of a due date: green today, red when overdue, muted otherwise. */
@@ -94,7 +101,8 @@ export function deadlineColor(
 
 /** The time on the 24-hour clock, "09:05". */
 export function formatTime(date: DateValue | number): string {
-  return hoursMinutes().format(toTime(date));
+  const time = new Date(toTime(date));
+  return `${twoDigits(time.getHours())}:${twoDigits(time.getMinutes())}`;
 }
 
 /** An event's span under either spelling of its fields. */

@@ -1,4 +1,4 @@
-import { render } from '@testing-library/react';
+import { act, render } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { Icon } from './Icon';
 import type { IconColor, IconSize } from './Icon';
@@ -132,6 +132,46 @@ describe('Icon', () => {
       expect(svgOf(container).querySelector('text')).toBeNull();
     } finally {
       spy.mockRestore();
+    }
+  });
+
+  it('the calendar takes that width from a resize observer, without reading the layout itself', () => {
+    const observed: [Element, ResizeObserverCallback][] = [];
+    vi.stubGlobal(
+      'ResizeObserver',
+      class {
+        constructor(private callback: ResizeObserverCallback) {}
+        observe(target: Element) {
+          observed.push([target, this.callback]);
+        }
+        unobserve() {}
+        disconnect() {}
+      },
+    );
+    const read = vi.spyOn(SVGElement.prototype, 'getBoundingClientRect');
+    try {
+      const { container } = render(
+        <>
+          <Icon icon={hvBiCalendarMono} size="medium" className="size-3" />
+          <Icon icon={hvBiCalendarMono} size="medium" />
+        </>,
+      );
+      const [small, large] = [...container.querySelectorAll('svg')];
+      // Until the first report each draws at its declared width.
+      expect(small?.querySelector('text')).not.toBeNull();
+      expect(observed.map(([target]) => target)).toEqual([small, large]);
+      const report = (target: Element, width: number) =>
+        ({ target, contentRect: { width }, borderBoxSize: [{ inlineSize: width }] }) as never;
+      act(() => {
+        const [[, callback]] = observed as [[Element, ResizeObserverCallback]];
+        callback([report(small!, 12), report(large!, 16)], {} as ResizeObserver);
+      });
+      expect(small?.querySelector('text')).toBeNull();
+      expect(large?.querySelector('text')?.textContent).toBe(String(new Date().getDate()));
+      expect(read).not.toHaveBeenCalled();
+    } finally {
+      read.mockRestore();
+      vi.unstubAllGlobals();
     }
   });
 });

@@ -21,16 +21,38 @@ export interface StateDropdownProps {
 const SECTION = { group: 'section' } as const;
 const STATES_ONLY = { skipTasks: true } as const;
 
+// Mounted only while the menu is open: every card and row has this picker, and each would
+// otherwise read its space's states.
+function StateItems({
+  spaceId,
+  current,
+  choose,
+}: {
+  spaceId: string | undefined;
+  current: Task['stateProject'];
+  choose: (state: StateType | undefined) => void;
+}) {
+  const { states } = useTaskStatesData(SECTION, spaceId, STATES_ONLY);
+  return states.map((state) => (
+    <DropdownMenu.Item
+      key={state.id}
+      onSelect={() => choose(state)}
+      className={cn(state.id === current?.id && 'font-bold')}
+    >
+      {stateIcon(state.icon, 16)}
+      <span className="truncate capitalize">{state.value}</span>
+    </DropdownMenu.Item>
+  ));
+}
+
 /** Picks a task's state among its space's columns, in the board's order. */
-export function StateDropdown({ task, variant, updateTask }: StateDropdownProps) {
+export function StateDropdown(props: StateDropdownProps) {
+  return props.variant === 'taskview' ? <TaskviewState {...props} /> : <StateMenu {...props} />;
+}
+
+function useStateChoice({ task, updateTask }: StateDropdownProps) {
   const { t } = useTranslation();
   const spaceId = task.project?.id;
-  const { states } = useTaskStatesData(SECTION, spaceId, STATES_ONLY);
-  const [open, setOpen] = useState(false);
-  const current = task.stateProject ?? task.state ?? null;
-  const done = resolveDoneState(states);
-  const inDone = Boolean(current?.id && done && current.id === done.id);
-
   // Without a space there are no columns to choose from; the user is told why.
   const withSpace = (action: () => void) => {
     if (spaceId) {
@@ -46,8 +68,16 @@ export function StateDropdown({ task, variant, updateTask }: StateDropdownProps)
   const choose = (state: StateType | undefined) => {
     if (state) updateTask({ id: task.id, stateProject: state });
   };
+  return { spaceId, withSpace, choose };
+}
 
-  const menu = (
+function StateMenu(props: StateDropdownProps) {
+  const { task, variant } = props;
+  const { t } = useTranslation();
+  const { spaceId, withSpace, choose } = useStateChoice(props);
+  const [open, setOpen] = useState(false);
+  const current = task.stateProject ?? task.state ?? null;
+  return (
     <DropdownMenu
       open={open}
       onOpenChange={(next) => (next ? withSpace(() => setOpen(true)) : setOpen(false))}
@@ -72,25 +102,24 @@ export function StateDropdown({ task, variant, updateTask }: StateDropdownProps)
         )}
       </DropdownMenu.Trigger>
       <DropdownMenu.Content>
-        {open &&
-          states.map((state) => (
-            <DropdownMenu.Item
-              key={state.id}
-              onSelect={() => choose(state)}
-              className={cn(state.id === current?.id && 'font-bold')}
-            >
-              {stateIcon(state.icon, 16)}
-              <span className="truncate capitalize">{state.value}</span>
-            </DropdownMenu.Item>
-          ))}
+        {open && <StateItems spaceId={spaceId} current={current} choose={choose} />}
       </DropdownMenu.Content>
     </DropdownMenu>
   );
+}
 
-  if (variant !== 'taskview') return menu;
+// The dialog's form also steps to the next state and completes, from the space's states.
+function TaskviewState(props: StateDropdownProps) {
+  const { task } = props;
+  const { t } = useTranslation();
+  const { spaceId, withSpace, choose } = useStateChoice(props);
+  const { states } = useTaskStatesData(SECTION, spaceId, STATES_ONLY);
+  const current = task.stateProject ?? task.state ?? null;
+  const done = resolveDoneState(states);
+  const inDone = Boolean(current?.id && done && current.id === done.id);
   return (
     <div className="flex items-center gap-1">
-      {menu}
+      <StateMenu {...props} />
       <ButtonIcon
         variant="ghost"
         size="small"

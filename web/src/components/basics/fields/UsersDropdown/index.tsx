@@ -1,10 +1,11 @@
-import { useRef, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import type { ComponentPropsWithRef, KeyboardEvent, ReactElement } from 'react';
 import { useTranslation } from 'react-i18next';
 import {
   keepSearchFocus,
   useMenuSearchFocus,
 } from '../../../../hooks/general/use-menu-search-focus';
+import { BRAIN_USER_ID, useUsers } from '../../../../hooks/users/use-users';
 import type { User } from '../../../../js/types';
 import { Avatar } from '../../../../prismel/components/Avatar';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
@@ -21,8 +22,11 @@ import {
 } from './members';
 
 export interface UsersDropdownProps {
-  /** Everyone who can be chosen. */
-  allUsers: readonly User[];
+  /**
+   * Everyone who can be chosen; when left out, the team's people but the assistant, read only
+   * while the menu is open.
+   */
+  allUsers?: readonly User[];
   /** The members chosen now, in their order. */
   users: readonly User[];
   update: (users: User[]) => void;
@@ -52,7 +56,7 @@ function MemberAvatar({ user, named }: { user: User; named: boolean }) {
 }
 
 // The menu's trigger hands its props and ref down to this button.
-function AvatarsTrigger({
+export function AvatarsTrigger({
   users,
   limit,
   ...button
@@ -84,11 +88,17 @@ function AvatarsTrigger({
   );
 }
 
-function MembersMenu({
-  allUsers,
-  users,
-  update,
-}: Omit<UsersDropdownProps, 'children' | 'limit' | 'defaultOpen'>) {
+type MembersMenuProps = Omit<UsersDropdownProps, 'children' | 'limit' | 'defaultOpen'> & {
+  allUsers: readonly User[];
+};
+
+function TeamMembersMenu(props: Omit<MembersMenuProps, 'allUsers'>) {
+  const { users: directory } = useUsers();
+  const people = useMemo(() => directory.filter((user) => user.id !== BRAIN_USER_ID), [directory]);
+  return <MembersMenu {...props} allUsers={people} />;
+}
+
+function MembersMenu({ allUsers, users, update }: MembersMenuProps) {
   const { t } = useTranslation();
   const [search, setSearch] = useState('');
   const input = useRef<HTMLInputElement>(null);
@@ -187,7 +197,11 @@ export function UsersDropdown({
         {children ?? <AvatarsTrigger users={users} limit={limit} />}
       </DropdownMenu.Trigger>
       <DropdownMenu.Content position="bottom" className="w-[300px] max-h-[300px]">
-        <MembersMenu allUsers={allUsers} users={users} update={update} />
+        {allUsers ? (
+          <MembersMenu allUsers={allUsers} users={users} update={update} />
+        ) : (
+          <TeamMembersMenu users={users} update={update} />
+        )}
       </DropdownMenu.Content>
     </DropdownMenu>
   );

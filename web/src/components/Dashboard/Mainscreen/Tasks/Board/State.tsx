@@ -1,7 +1,7 @@
 import { useDndContext, useDroppable } from '@dnd-kit/core';
 import { hasSortableData, useSortable } from '@dnd-kit/sortable';
 import { ownListeners } from '../../../../basics/dnd/own-listeners';
-import { type CSSProperties, useLayoutEffect, useRef, useState } from 'react';
+import { type CSSProperties, useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
 import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
@@ -83,6 +83,8 @@ export function State({
     if (tasks.length > 0 && closed) setClosed(false);
   }
   const open = grid || !closed;
+  const openQuick = useCallback(() => setQuickOpen(true), []);
+  const toggle = useCallback(() => setClosed((was) => !was), []);
 
   const columnSortable = useSortable({ id: column.id, disabled: !sortable });
   // Registered after the column's sortable under the same id and on the same element, so the
@@ -169,9 +171,7 @@ export function State({
         allSpaces={!projectId}
         // A long column's scroll area must not squeeze the header out of its height.
         className="shrink-0"
-        {...(grid
-          ? { onAdd: () => setQuickOpen(true) }
-          : { open, onToggle: () => setClosed((was) => !was) })}
+        {...(grid ? { onAdd: openQuick } : { open, onToggle: toggle })}
         {...(sortable
           ? { ...columnSortable.attributes, ...ownListeners(columnSortable.listeners) }
           : {})}

@@ -6,7 +6,6 @@ import {
   type DropAnimation,
   KeyboardSensor,
   defaultDropAnimationSideEffects,
-  PointerSensor,
   closestCorners,
   useSensor,
   useSensors,
@@ -30,6 +29,7 @@ import { Skeleton } from '../../../../../prismel/components/Skeleton';
 import { cn } from '../../../../../prismel/utils/cn';
 import { isGrouping } from '../../../../../utils/helpers/board-vocabulary';
 import { resolveDoneState } from '../../../../../utils/helpers/done-names';
+import { PromptPointerSensor } from '../../../../basics/dnd/prompt-pointer-sensor';
 import { toDropResult } from '../../../../basics/dnd/to-drop-result';
 import { useDashboardStore } from '../../../../stores/use-dashboard-store';
 import { useTaskBoardStore } from '../../../../stores/use-task-board-store';
@@ -128,7 +128,7 @@ export function Board({ filters }: BoardProps) {
   const { handleDragEnd } = useTaskDragging({ filters, columns, projectId, updateTask });
   const sensors = useSensors(
     // A few pixels of travel before a drag, so that a click still opens a card or a menu.
-    useSensor(PointerSensor, { activationConstraint: { distance: 5 } }),
+    useSensor(PromptPointerSensor, { activationConstraint: { distance: 5 } }),
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
   );
   const [dragged, setDragged] = useState<TaskType | undefined>();

@@ -1,4 +1,4 @@
-import type { HTMLAttributes } from 'react';
+import { type HTMLAttributes, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { FilterType, StateType } from '../../../../../js/types';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
@@ -30,8 +30,11 @@ export interface StateHeaderProps extends HTMLAttributes<HTMLDivElement> {
   onAdd?: () => void;
 }
 
-/** A column's header: icon, title, count and the column menu. */
-export function StateHeader({
+/**
+ * A column's header: icon, title, count and the column menu. Its column draws again on every
+ * move of a drag; the header only when its own props change.
+ */
+export const StateHeader = memo(function StateHeader({
   state,
   filters,
   count,
@@ -105,6 +108,6 @@ export function StateHeader({
       </div>
     </StateMenu>
   );
-}
+});
 
 export default StateHeader;

@@ -134,6 +134,25 @@ describe('Task', () => {
     expect(within(root).getByRole('button', { name: 'No users assigned' })).toBeTruthy();
   });
 
+  it.each([
+    ['board', 'No users assigned', 'GetUsers', 'menuitemcheckbox', 'A Test'],
+    ['list', 'doing', 'GetStatesProject', 'menuitem', 'todo'],
+  ] as const)(
+    'a %s item without assignees, tags or list reads nothing until a picker opens',
+    async (view, trigger, read, role, row) => {
+      const { root, sent } = setup({ users: [], tags: [], sprint: null }, view);
+      const reads = () => sent.map((s) => s.operation);
+      await act(async () => {});
+      expect(reads()).toEqual([]);
+      fireEvent.pointerDown(within(root).getByRole('button', { name: trigger }), {
+        button: 0,
+        ctrlKey: false,
+      });
+      expect(await screen.findByRole(role, { name: row })).toBeTruthy();
+      expect(reads()).toContain(read);
+    },
+  );
+
   it('opens the task on a click, but not on a click of a field or while the name is edited', async () => {
     const { root, setModal } = setup({}, 'list');
     fireEvent.click(screen.getByText('Draw the map'));

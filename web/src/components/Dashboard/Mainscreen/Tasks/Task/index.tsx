@@ -1,9 +1,9 @@
-import { useCallback, useMemo, useState } from 'react';
+import { memo, useCallback, useState } from 'react';
 import type {
+  ComponentPropsWithRef,
   HTMLAttributes,
   KeyboardEvent as ReactKeyboardEvent,
   MouseEvent as ReactMouseEvent,
-  ReactElement,
   Ref,
 } from 'react';
 import { useTranslation } from 'react-i18next';
@@ -14,7 +14,7 @@ import {
   useTaskCardState,
 } from '../../../../../hooks/tasks/use-task-card';
 import { useParams } from '../../../../../hooks/use-params';
-import { BRAIN_USER_ID, useUsers } from '../../../../../hooks/users/use-users';
+import { useUsers } from '../../../../../hooks/users/use-users';
 import type { Project, StateType, Task as TaskType, User } from '../../../../../js/types';
 import { DropdownMenu } from '../../../../../prismel/components/DropdownMenu';
 import { TaskMenu } from '../../../../basics/menus/TaskMenu';
@@ -40,7 +40,7 @@ import { ListDropdown } from '../../../../basics/fields/ListDropdown';
 import { PriorityDropdown } from '../../../../basics/fields/PriorityDropdown';
 import { StateDropdown } from '../../../../basics/fields/StateDropdown';
 import { TagsDropdown } from '../../../../basics/fields/TagsDropdown';
-import { UsersDropdown } from '../../../../basics/fields/UsersDropdown';
+import { AvatarsTrigger, UsersDropdown } from '../../../../basics/fields/UsersDropdown';
 import { useTaskBoardStore } from '../../../../stores/use-task-board-store';
 import { CompleteControl } from './CompleteControl';
 import { SubtasksList } from './SubtasksList';
@@ -65,12 +65,14 @@ export interface TaskProps extends Omit<HTMLAttributes<HTMLDivElement>, 'childre
 
 /**
  * One task as a board card or a list row, whose common fields change in place. It writes
- * through what the board installed, else through the task hooks.
+ * through what the board installed, else through the task hooks. A column re-renders its
+ * cards' wrappers on every pointer move of a drag; a card itself draws again only when its
+ * own props change.
  */
-export function Task(props: TaskProps) {
+export const Task = memo(function Task(props: TaskProps) {
   const installed = useInstalledTaskWrites();
   return installed ? <TaskItem {...props} writes={installed} /> : <TaskWithOwnWrites {...props} />;
-}
+});
 
 function TaskWithOwnWrites(props: TaskProps) {
   const writes = useOwnTaskWrites();
@@ -395,29 +397,34 @@ function Card({
   );
 }
 
+// The menu's trigger hands its props and ref down to this button. Only a task with assignees
+// reads the directory for their avatars; the open menu reads it for everyone else.
+function AssignedAvatars({
+  refs,
+  ...button
+}: ComponentPropsWithRef<'button'> & { refs: NonNullable<TaskType['users']> }) {
+  const { resolveUsers } = useUsers();
+  return <AvatarsTrigger {...button} users={resolveUsers(refs) as User[]} limit={AVATAR_LIMIT} />;
+}
+
 function Assignees({ context }: { context: ItemContext }) {
   const { t } = useTranslation();
   const { task, update } = context;
-  const { users: directory, resolveUsers } = useUsers();
-  const people = useMemo(() => directory.filter((user) => user.id !== BRAIN_USER_ID), [directory]);
-  const assigned = resolveUsers(task.users ?? []) as User[];
-  const empty: ReactElement = (
-    <button
-      type="button"
-      aria-label={t('taskmanagement.nousers', 'No users assigned')}
-      className="flex size-7 items-center justify-center rounded-small hover:bg-hover"
-    >
-      <Icon icon={hvUser} size="small" color="tertiaryText" />
-    </button>
-  );
+  const refs = task.users ?? [];
   return (
-    <UsersDropdown
-      allUsers={people}
-      users={assigned}
-      limit={AVATAR_LIMIT}
-      update={(users) => update({ users })}
-    >
-      {assigned.length === 0 ? empty : undefined}
+    // The menu compares and toggles members by id, which the task's own references carry.
+    <UsersDropdown users={refs as User[]} update={(users) => update({ users })}>
+      {refs.length ? (
+        <AssignedAvatars refs={refs} />
+      ) : (
+        <button
+          type="button"
+          aria-label={t('taskmanagement.nousers', 'No users assigned')}
+          className="flex size-7 items-center justify-center rounded-small hover:bg-hover"
+        >
+          <Icon icon={hvUser} size="small" color="tertiaryText" />
+        </button>
+      )}
     </UsersDropdown>
   );
 }

@@ -8,17 +8,14 @@ import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
 import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
 import type { FilterType, ID, StateType } from '../../../../../js/types';
 import { Button } from '../../../../../prismel/components/Button';
-import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
-import { Icon, hvEllipsis } from '../../../../../prismel/components/Icons';
 import { cn } from '../../../../../prismel/utils/cn';
 import type { Grouping } from '../../../../../utils/helpers/board-vocabulary';
 import { taskColumnOf } from '../../../../../utils/helpers/column-tasks';
-import { StateMenu } from '../../../../basics/menus/StateMenu';
 import {
   PERSONAL_BOARD,
   useCollapsedColumnsStore,
 } from '../../../../stores/use-collapsed-columns-store';
-import { StateHeader, columnTitle, emptyStateImage } from '../StateHeader';
+import { ColumnMenuButton, StateHeader, columnTitle, emptyStateImage } from '../StateHeader';
 import { QuickTask } from '../QuickTask';
 import { ColumnCaptions } from './ColumnCaptions';
 import { ColumnPlaceholders, MorePlaceholders } from './ColumnPlaceholders';
@@ -127,15 +124,7 @@ export function State({
         data-column-id={column.id}
         className="flex w-[42px] shrink-0 flex-col items-center gap-2 rounded-lg bg-secondary py-2"
       >
-        <StateMenu state={column} filters={filters} tag={`text-dashboard-${column.id}`}>
-          <ButtonIcon
-            variant="ghost"
-            size="xsmall"
-            shadow={false}
-            aria-label={t('general.more', 'More')}
-            icon={<Icon icon={hvEllipsis} size="small" />}
-          />
-        </StateMenu>
+        <ColumnMenuButton state={column} filters={filters} tag={`text-dashboard-${column.id}`} />
         <span
           className="text-sm font-medium text-primaryText"
           style={{ writingMode: 'vertical-rl', transform: 'rotate(180deg)' }}

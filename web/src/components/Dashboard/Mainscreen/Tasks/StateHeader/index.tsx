@@ -30,6 +30,26 @@ export interface StateHeaderProps extends HTMLAttributes<HTMLDivElement> {
   onAdd?: () => void;
 }
 
+/** The "..." that opens a column's menu, in its header and on its collapsed strip. */
+export function ColumnMenuButton({
+  state,
+  filters,
+  tag,
+}: Pick<StateHeaderProps, 'state' | 'filters'> & { tag: string }) {
+  const { t } = useTranslation();
+  return (
+    <StateMenu state={state} filters={filters} tag={tag}>
+      <ButtonIcon
+        variant="ghost"
+        size="xsmall"
+        shadow={false}
+        aria-label={t('general.more', 'More')}
+        icon={<Icon icon={hvEllipsis} size="small" />}
+      />
+    </StateMenu>
+  );
+}
+
 /**
  * A column's header: icon, title, count and the column menu. Its column draws again on every
  * move of a drag; the header only when its own props change.
@@ -94,15 +114,7 @@ export const StateHeader = memo(function StateHeader({
                 icon={<Icon icon={hvPlus} size="small" />}
               />
             )}
-            <StateMenu state={state} filters={filters} tag={tag}>
-              <ButtonIcon
-                variant="ghost"
-                size="xsmall"
-                shadow={false}
-                aria-label={t('general.more', 'More')}
-                icon={<Icon icon={hvEllipsis} size="small" />}
-              />
-            </StateMenu>
+            <ColumnMenuButton state={state} filters={filters} tag={tag} />
           </span>
         )}
       </div>

@@ -33,44 +33,50 @@ const SHOWCASE: SeedTask[] = [
   { name: 'Design the pricing page', state: 1, dueDays: 9 },
 ];
 
-test.describe('the Tasks screen', () => {
-  test('the board and the list in each grouping, kept per space over a reload', async ({
-    page,
-    context,
-    baseURL,
-  }) => {
-    await freshMember(context.request, baseURL!, 'Gia');
-    const space = await seedSpace(context.request, baseURL!, 'Party', PLAN);
-    const other = await seedSpace(context.request, baseURL!, 'Errands', [
-      { name: 'Buy stamps', state: 0 },
-    ]);
-    await page.goto(`/${space.id}/tasks`);
-    await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'board');
+// Where PLAN's tasks stand in each grouping.
+const EXPECTED: Record<'Section' | 'Due Date' | 'Assignee', Record<string, string[]>> = {
+  Section: {
+    'To do': ['Ship the beta', 'Call the printer', 'Book the venue'],
+    'In progress': ['Write the notes', 'Plan the party'],
+    Done: [],
+  },
+  'Due Date': {
+    Today: ['Write the notes'],
+    'Next 7 Days': ['Plan the party'],
+    Overdue: ['Ship the beta'],
+    Later: ['Book the venue'],
+    'No Due Date': ['Call the printer'],
+  },
+  // In the order the sets first appear among the recent tasks, newest first.
+  Assignee: {
+    'No Assignees': ['Write the notes', 'Book the venue'],
+    Gia: ['Ship the beta', 'Call the printer', 'Plan the party'],
+  },
+};
 
-    const expected: Record<'Section' | 'Due Date' | 'Assignee', Record<string, string[]>> = {
-      Section: {
-        'To do': ['Ship the beta', 'Call the printer', 'Book the venue'],
-        'In progress': ['Write the notes', 'Plan the party'],
-        Done: [],
-      },
-      'Due Date': {
-        Today: ['Write the notes'],
-        'Next 7 Days': ['Plan the party'],
-        Overdue: ['Ship the beta'],
-        Later: ['Book the venue'],
-        'No Due Date': ['Call the printer'],
-      },
-      // In the order the sets first appear among the recent tasks, newest first.
-      Assignee: {
-        'No Assignees': ['Write the notes', 'Book the venue'],
-        Gia: ['Ship the beta', 'Call the printer', 'Plan the party'],
-      },
-    };
-    for (const view of ['Board', 'List'] as const) {
+test.describe('the Tasks screen', () => {
+  // One test per view: the six view and grouping pairs in one test outlast its time limit on
+  // a loaded machine.
+  for (const view of ['Board', 'List'] as const) {
+    test(`the ${view.toLowerCase()} in each grouping${view === 'List' ? ', kept per space over a reload' : ''}`, async ({
+      page,
+      context,
+      baseURL,
+    }) => {
+      await freshMember(context.request, baseURL!, 'Gia');
+      const space = await seedSpace(context.request, baseURL!, 'Party', PLAN);
+      const other =
+        view === 'List'
+          ? await seedSpace(context.request, baseURL!, 'Errands', [
+              { name: 'Buy stamps', state: 0 },
+            ])
+          : undefined;
+      await page.goto(`/${space.id}/tasks`);
+      await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'board');
       if (view === 'List') await chooseView(page, 'List');
       for (const group of ['Due Date', 'Assignee', 'Section'] as const) {
         await chooseGroup(page, group);
-        const columns = expected[group];
+        const columns = EXPECTED[group];
         await expect.poll(() => columnTitles(page)).toEqual(Object.keys(columns));
         for (const [title, names] of Object.entries(columns)) {
           const column = columnNamed(page, title);
@@ -78,24 +84,25 @@ test.describe('the Tasks screen', () => {
           if (names.length === 0) await expect(column.getByTestId('column-empty')).toBeVisible();
         }
       }
-    }
+      if (!other) return;
 
-    // The list by due date, kept for this space over a reload.
-    await chooseGroup(page, 'Due Date');
-    await page.reload();
-    await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
-    await expect.poll(() => columnTitles(page)).toEqual(Object.keys(expected['Due Date']));
-    await expect.poll(() => namesIn(columnNamed(page, 'Overdue'))).toEqual(['Ship the beta']);
+      // The list by due date, kept for this space over a reload.
+      await chooseGroup(page, 'Due Date');
+      await page.reload();
+      await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
+      await expect.poll(() => columnTitles(page)).toEqual(Object.keys(EXPECTED['Due Date']));
+      await expect.poll(() => namesIn(columnNamed(page, 'Overdue'))).toEqual(['Ship the beta']);
 
-    // Another space keeps its own settings: the board by section.
-    await page.goto(`/${other.id}/tasks`);
-    await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'board');
-    await expect.poll(() => columnTitles(page)).toEqual(['To do', 'In progress', 'Done']);
-    await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(['Buy stamps']);
-    await page.goto(`/${space.id}/tasks`);
-    await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
-    await expect.poll(() => columnTitles(page)).toEqual(Object.keys(expected['Due Date']));
-  });
+      // Another space keeps its own settings: the board by section.
+      await page.goto(`/${other.id}/tasks`);
+      await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'board');
+      await expect.poll(() => columnTitles(page)).toEqual(['To do', 'In progress', 'Done']);
+      await expect.poll(() => namesIn(columnNamed(page, 'To do'))).toEqual(['Buy stamps']);
+      await page.goto(`/${space.id}/tasks`);
+      await expect(page.getByTestId('board')).toHaveAttribute('data-view', 'list');
+      await expect.poll(() => columnTitles(page)).toEqual(Object.keys(EXPECTED['Due Date']));
+    });
+  }
 
   test('all spaces show the five due-date columns as a list, whatever is stored', async ({
     page,

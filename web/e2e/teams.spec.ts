@@ -51,7 +51,11 @@ test.describe('teams', () => {
     await expect(page).toHaveURL(`${origin}/overview/profile`);
     await expect(page.getByTestId('team-button')).toHaveAccessibleName('Rocket Crew');
     // A new team greets its first visitor with the welcome dialog; closing it is enough here.
+    // It opens once the team's data is read: an Escape sent earlier would miss it.
+    const welcome = page.getByRole('dialog', { name: 'Welcome' });
+    await expect(welcome).toBeVisible();
     await page.keyboard.press('Escape');
+    await expect(welcome).toHaveCount(0);
     menu = await openSwitcher(page);
     await expect(rows(menu)).toHaveText([home.name, 'Rocket Crew']);
     await expect(menu.locator('[data-current]')).toHaveText('Rocket Crew');

@@ -69,7 +69,7 @@ gallery_url=$app_url
 cd "$web" || exit 1
 report="$artifacts/report.json"
 rm -f "$report"
-E2E_DEVSERVER_URL="$app_url" E2E_GALLERY_URL="$gallery_url" node_modules/.bin/playwright test
+E2E_DEVSERVER_URL="$app_url" E2E_GALLERY_URL="$gallery_url" node_modules/.bin/playwright test "$@"
 status=$?
 
 # Playwright's JSON report gives the counts; a run that leaves none, or fails with no

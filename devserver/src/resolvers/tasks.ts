@@ -34,6 +34,7 @@ type Args = Record<string, unknown>;
 export const PAGE_SIZE = 20;
 export const PARENT_CYCLE = 'A task cannot be a subtask of itself or of its subtasks';
 export const COLUMN_PAGE_SIZE = 10;
+export const INVALID_POSITION = 'Invalid position';
 const MAX_PAGE = 200;
 
 function sameSet(a: string[], b: string[]): boolean {
@@ -157,6 +158,7 @@ function justAfter(value: number): number {
 function matches(task: Task, args: Args, user: User, at: Date, zone?: string): boolean {
   if (task.deletedAt || task.isTemplate) return false;
   if (args.stateProject && task.stateId !== args.stateProject) return false;
+  if (args.parentTask && task.parentTaskId !== args.parentTask) return false;
   if (Array.isArray(args.assignees) && !sameSet(task.userIds, idList(args.assignees))) return false;
   if (
     typeof args.name === 'string' &&
@@ -370,7 +372,10 @@ export const taskResolvers: Resolvers = {
     },
     updateSubtaskPosition(_p, args: Args, ctx) {
       const task = taskFor(ctx.services.store, String(args.task), requireViewer(ctx));
-      task.userPosition = Number(args.position);
+      // A literal such as 1e999 reaches the resolver as Infinity; no order could place it.
+      const position = args.position;
+      if (typeof position !== 'number' || !Number.isFinite(position)) fail(INVALID_POSITION);
+      task.userPosition = position;
       task.updatedAt = now();
       publishTask(ctx, task);
       return true;

@@ -55,7 +55,7 @@ export const OPERATIONS: OperationRow[] = [
   ['UPDATE_STATE', 'mutation', 'UpdateState', 'state: ID!, position: Int, icon: Int, value: String', 'updateState', 'id value position icon'],
   ['UPDATE_STATES', 'mutation', 'UpdateStates', 'ids: [ID], positions: [Int]', 'updateStates', null],
   ['DELETE_STATE', 'mutation', 'DeleteState', 'state: ID!', 'deleteState', 'id value position icon'],
-  ['GET_TASKS', 'query', 'GetTasksNew', 'project: ID, stateProject: ID, assignees: [ID], duedate: String, first: Int, skip: Int, sort: String, sortDirection: String, name: String', 'getTasksNew', '...taskListData'],
+  ['GET_TASKS', 'query', 'GetTasksNew', 'project: ID, stateProject: ID, assignees: [ID], duedate: String, first: Int, skip: Int, sort: String, sortDirection: String, name: String, parentTask: ID', 'getTasksNew', '...taskListData'],
   ['GET_TASKS_CHAT', 'query', 'GetTasksChat', '', 'getTasksNew(onlyChat: true)', 'id name cover color unread updated lastMessage createdAt stateProject {icon} project {id}'],
   ['GET_TASK', 'query', 'GetTask', 'id: ID!', 'getTask', '...taskListData preview githubLinks {id type githubId number title url branch state metadata createdAt} trackingTimes {...trackingTimeData}'],
   ['SET_TASK', 'mutation', 'SetTask', 'id: ID, isTemplate: Boolean, stateProject: ID, name: String!, collabState: Uint8Array, project: ID, color: String, sprint: ID, users: [ID!], logo: String, cover: String, length: LengthInput, files: [ID], deadline: DateTime, priority: Int, tags: [ID], parentTask: ID, positionSection: Float, positionAsignee: Float, positionDuedate: Float, recurrentFrequency: String, recurrentAmount: Int', 'setTask', '...taskListData'],

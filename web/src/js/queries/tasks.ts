@@ -12,6 +12,7 @@ export const GET_TASKS = gql`
     $sort: String
     $sortDirection: String
     $name: String
+    $parentTask: ID
   ) {
     getTasksNew(
       project: $project
@@ -23,6 +24,7 @@ export const GET_TASKS = gql`
       sort: $sort
       sortDirection: $sortDirection
       name: $name
+      parentTask: $parentTask
     ) {
       ...taskListData
     }

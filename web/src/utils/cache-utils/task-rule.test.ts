@@ -110,10 +110,31 @@ describe('taskInVariant', () => {
       true,
     ],
     [
-      'a parent does not decide',
-      { parentTask: { id: 'parent' } } as Partial<TaskFacts>,
+      'a parent does not decide a list without a parent filter',
+      { parentTask: { id: 'parent' } },
       { project: 'p1' },
       true,
+    ],
+    ['parent filter: a child', { parentTask: { id: 'parent' } }, { parentTask: 'parent' }, true],
+    ['parent filter: a bare id', { parentTask: 'parent' }, { parentTask: 'parent' }, true],
+    [
+      'parent filter: another parent',
+      { parentTask: { id: 'p9' } },
+      { parentTask: 'parent' },
+      false,
+    ],
+    ['parent filter: a top-level task', { parentTask: null }, { parentTask: 'parent' }, false],
+    [
+      'parent filter: an unknown parent',
+      { parentTask: undefined },
+      { parentTask: 'parent' },
+      false,
+    ],
+    [
+      'parent filter and space both hold',
+      { parentTask: { id: 'parent' } },
+      { project: 'p2', parentTask: 'parent' },
+      false,
     ],
   ])('%s', (_case, change, args, member) => {
     expect(taskInVariant({ ...base, ...change }, args, now)).toBe(member);

@@ -17,6 +17,7 @@ export interface TaskFacts {
   deadline?: DateValue | null;
   project?: Thin;
   stateProject?: Thin;
+  parentTask?: Thin;
   users?: readonly Thin[] | null;
 }
 
@@ -64,6 +65,13 @@ export function taskInVariant(task: TaskFacts, args: VariantArgs, now: Date = ne
 
   const state = args.stateProject;
   if (typeof state === 'string' && state !== '' && thinId(task.stateProject) !== state) {
+    return false;
+  }
+
+  // A family's list holds the parent's direct children; a task whose parent is not known is
+  // none of them.
+  const parent = args.parentTask;
+  if (typeof parent === 'string' && parent !== '' && thinId(task.parentTask) !== parent) {
     return false;
   }
 

@@ -75,6 +75,21 @@ describe('updateTaskCache on a real cache', () => {
     expect(listed(cache, all)).toEqual(['t1', 't3', 't2']);
   });
 
+  it("keeps a parent's list of children: a new child joins, a re-parented one leaves", () => {
+    const family = { project: 'p1', parentTask: 'root' };
+    const parent = (id: string) => ({ parentTask: { __typename: 'Task', id, name: id } });
+    seed(cache, family, [taskRow('c1', parent('root'))]);
+    seed(cache, { project: 'p1' }, [taskRow('c1', parent('root'))]);
+
+    updateTaskCache(cache, taskRow('c2', parent('root')), NOW);
+    updateTaskCache(cache, taskRow('other', parent('elsewhere')), NOW);
+    expect(listed(cache, family)).toEqual(['c1', 'c2']);
+
+    updateTaskCache(cache, { __typename: 'Task', id: 'c1', parentTask: null }, NOW);
+    expect(listed(cache, family)).toEqual(['c2']);
+    expect(listed(cache, { project: 'p1' })).toEqual(['c1', 'c2', 'other']);
+  });
+
   it('decides on the merged entry: a payload of time entries alone keeps the task in its column', () => {
     const a = { project: 'p1', stateProject: 'sA' };
     seed(cache, a, [taskRow('t1')]);

@@ -59,6 +59,7 @@ function taskFacts(readField: ReadFieldFunction, ref: Reference): TaskFacts {
     deadline: scalar<string | null>('deadline'),
     project: thin('project'),
     stateProject: thin('stateProject'),
+    parentTask: thin('parentTask'),
     users: Array.isArray(users) ? users.map((u) => idOfStored(u) ?? null) : undefined,
   };
 }

@@ -79,6 +79,7 @@ export const LIST_KEY_ARGS = {
     'sortDirection',
     'name',
     'onlyChat',
+    'parentTask',
   ],
   getWalls: ['project', 'folder'],
   getMessages: ['project', 'task', 'privat', 'meetingroom'],

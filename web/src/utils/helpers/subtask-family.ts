@@ -1,4 +1,4 @@
-import type { ID, Length, Task } from '../../js/types';
+import type { DateValue, ID, Length, Task } from '../../js/types';
 import { findHighestPosition, planNewPosition, sortSubtasks } from './positions';
 import { ancestorIds } from './task-lineage';
 
@@ -55,7 +55,7 @@ export interface NewSubtaskVariables {
   positionSection: number;
   positionDuedate: number;
   positionAsignee: number;
-  deadline: Task['deadline'] | null;
+  deadline: DateValue | null;
   project: ID | null;
   length: Length;
   color: string;

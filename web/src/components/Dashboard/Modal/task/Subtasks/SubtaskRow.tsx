@@ -79,6 +79,8 @@ function rowClasses(version: SubtaskRowProps['version'], current: boolean, menuO
     // Subtasks sit 16 px further in than the top of the tree.
     version === 'subtask' ? 'pl-[28px]' : 'pl-3',
     (current || menuOpen) && 'bg-selected hover:bg-selected',
+    // In the light theme a selected row has the hover's colour; the open task's reads bolder.
+    current && 'font-medium',
   );
 }
 

@@ -14,7 +14,7 @@ import {
   sortableKeyboardCoordinates,
   verticalListSortingStrategy,
 } from '@dnd-kit/sortable';
-import { useMemo, useState } from 'react';
+import { useId, useMemo, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useTranslation } from 'react-i18next';
 import { useSubtaskPosition } from '../../../../../hooks/tasks/use-subtask-position';
@@ -50,6 +50,7 @@ const KEYBOARD_CODES = { start: ['Space'], cancel: ['Escape'], end: ['Space'] };
 
 function Panel({ taskId, isTemplate }: { taskId: ID; isTemplate: boolean }) {
   const { t } = useTranslation();
+  const titleId = useId();
   const { root, subtasks, loading } = useSubtasks({ taskId, isTemplate });
   const { moveSubtask } = useSubtaskPosition();
   const setModal = useDashboardStore((s) => s.setModal);
@@ -81,11 +82,12 @@ function Panel({ taskId, isTemplate }: { taskId: ID; isTemplate: boolean }) {
   return (
     <aside
       data-testid="subtasks-panel"
+      aria-labelledby={titleId}
       className="flex w-[250px] shrink-0 flex-col border-r border-primaryBorder"
     >
       <header className="flex h-10 shrink-0 items-center gap-2 px-3 text-sm font-medium text-primaryText">
         <Icon icon={hvSubtask} size="small" color="secondaryText" />
-        <span>{t('taskmanagement.subtasks')}</span>
+        <span id={titleId}>{t('taskmanagement.subtasks')}</span>
       </header>
       <div className="min-h-0 flex-1 overflow-y-auto px-1 pb-2">
         {!root ? (

@@ -88,7 +88,11 @@ function templateRows(tasks: readonly Task[]): Task[] {
 }
 
 /** The open task's family: the top of its tree and that task's direct subtasks. */
-export function useSubtasks({ taskId, isTemplate = false, skip = false }: SubtasksOptions) {
+export function useSubtasks({
+  taskId,
+  isTemplate = false,
+  skip = false,
+}: SubtasksOptions): SubtasksState {
   const tree = useTaskRoot(taskId, skip || isTemplate);
   const children = useChildren(tree.root, skip || isTemplate);
 
@@ -110,11 +114,11 @@ export function useSubtasks({ taskId, isTemplate = false, skip = false }: Subtas
       root: template?.root,
       subtasks: template?.subtasks ?? NONE,
       loading: !skip && templatesLoading,
-    } satisfies SubtasksState;
+    };
   }
   return {
     root: tree.root,
     subtasks,
     loading: tree.loading || children.loading,
-  } satisfies SubtasksState;
+  };
 }

@@ -36,13 +36,13 @@ export function useTaskRoot(taskId: ID | undefined, skip = false): TaskRootState
   const rows: LineageRow[] = [];
   if (!off && openTask) {
     rows.push({ id: openTask.id, parentTask: openTask.parentTask ?? null });
-    for (const id of ancestorIds(openTask.id, openTask.parentTask?.id ?? null, (at) => {
+    // Each ancestor the cache holds joins the rows as the walk passes it.
+    ancestorIds(openTask.id, openTask.parentTask?.id ?? null, (at) => {
       const row = cachedLineage(client, at);
-      return row ? (row.parentTask?.id ?? null) : undefined;
-    })) {
-      const row = cachedLineage(client, id);
-      if (row) rows.push(row);
-    }
+      if (!row) return undefined;
+      rows.push(row);
+      return row.parentTask?.id ?? null;
+    });
   }
   const missing = openTask ? missingAncestor(openTask.id, rows) : undefined;
   const ancestor = useQuery<{ getTask: Task | null }>(GET_TASK, {

@@ -27,11 +27,14 @@ export interface SubtaskRowProps {
 function RowBody({
   task,
   version,
+  nameId,
   menuOpen,
   setMenuOpen,
 }: {
   task: Task;
   version: SubtaskRowProps['version'];
+  /** The name element's id, renamed in place from the menu; none in the drag layer. */
+  nameId?: string;
   menuOpen: boolean;
   setMenuOpen?: (open: boolean) => void;
 }) {
@@ -45,9 +48,11 @@ function RowBody({
         </span>
       ) : null}
       {stateIcon(task.stateProject?.icon ?? NO_STATE_ICON, 16)}
-      <span className="min-w-0 flex-1 truncate">{task.name}</span>
+      <span id={nameId} className="min-w-0 flex-1 truncate">
+        {task.name}
+      </span>
       {setMenuOpen ? (
-        <TaskMenu task={task} version={version} onOpenChange={setMenuOpen}>
+        <TaskMenu task={task} version={version} tag={nameId} onOpenChange={setMenuOpen}>
           <button
             type="button"
             aria-label={t('general.more_actions', 'More actions')}
@@ -87,6 +92,7 @@ function rowClasses(version: SubtaskRowProps['version'], current: boolean, menuO
 /** One row of the panel: opens its task on a click, with the task menu on it and behind "...". */
 export function SubtaskRow({ task, current, version, onOpen, lifted = false }: SubtaskRowProps) {
   const [menuOpen, setMenuOpen] = useState(false);
+  const nameId = `subtask-name-${task.id}`;
   if (lifted) {
     return (
       <div className={cn(rowClasses(version, current, false), 'bg-primary shadow-xl')}>
@@ -97,16 +103,24 @@ export function SubtaskRow({ task, current, version, onOpen, lifted = false }: S
   const open = (event: MouseEvent<HTMLDivElement>) => {
     // A click in a menu drawn elsewhere still reaches the row through the component tree.
     if (!event.currentTarget.contains(event.target as Node)) return;
+    // While the name is edited in place, a click places the caret.
+    if (document.getElementById(nameId)?.isContentEditable) return;
     onOpen(task.id);
   };
   const openByKey = (event: KeyboardEvent<HTMLDivElement>) => {
     if (event.key === 'Enter' && event.target === event.currentTarget) onOpen(task.id);
   };
   const body = (
-    <RowBody task={task} version={version} menuOpen={menuOpen} setMenuOpen={setMenuOpen} />
+    <RowBody
+      task={task}
+      version={version}
+      nameId={nameId}
+      menuOpen={menuOpen}
+      setMenuOpen={setMenuOpen}
+    />
   );
   return (
-    <TaskMenu menu="context" task={task} version={version} onOpenChange={setMenuOpen}>
+    <TaskMenu menu="context" task={task} version={version} tag={nameId} onOpenChange={setMenuOpen}>
       {version === 'subtask' ? (
         <SortableRow
           id={task.id}

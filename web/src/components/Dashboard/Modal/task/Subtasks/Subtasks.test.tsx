@@ -1,12 +1,18 @@
 import { ApolloClient } from '@apollo/client';
 import { act, cleanup, fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import '../../../../../utils/startup/i18n';
+import type { Task, Template } from '../../../../../js/types';
 import { renderWithProviders } from '../../../../../test/render';
 import { type Script, scriptedLink } from '../../../../../test/scripted-link';
 import { createCache } from '../../../../../utils/startup/api/cache';
 import { useDashboardStore } from '../../../../stores/use-dashboard-store';
 import Subtasks, { type SubtasksProps } from '.';
+
+const templates = vi.hoisted(() => ({ list: [] as Template[] }));
+vi.mock('../../../../../hooks/templates/use-templates', () => ({
+  useTemplates: () => ({ templates: templates.list, loading: false }),
+}));
 
 const state = { __typename: 'StateProject', id: 's1', icon: 100, value: 'To do' };
 const row = (id: string, parent: string | null, userPosition = 0) => ({
@@ -68,6 +74,7 @@ async function openField() {
 beforeEach(() => {
   document.cookie = `user=${encodeURIComponent(JSON.stringify({ id: 'u1' }))}`;
   useDashboardStore.setState({ modal: undefined });
+  templates.list = [];
 });
 afterEach(cleanup);
 
@@ -105,6 +112,24 @@ describe('Subtasks', () => {
     expect(screen.getAllByTestId('subtask-row').some((el) => el.getAttribute('aria-current'))).toBe(
       false,
     );
+  });
+
+  it("reads a template's family from the templates, and nothing of the space's tasks", async () => {
+    const top = { ...row('tr', null), isTemplate: true } as unknown as Task;
+    top.subtasks = [row('tb', 'tr', 300), row('ta', 'tr', 100)] as unknown as Task[];
+    templates.list = [{ id: 'tpl', tasks: [top] }];
+    const { sent } = setup({ task: { id: 'tb' }, isTemplate: true });
+    await waitFor(() => expect(names()).toEqual(['tr', 'ta', 'tb']));
+    const current = screen
+      .getAllByTestId('subtask-row')
+      .filter((el) => el.getAttribute('aria-current') === 'true');
+    expect(current.map((el) => el.dataset.taskId)).toEqual(['tb']);
+    expect(sent.map((s) => s.operation)).toEqual([]);
+    fireEvent.click(screen.getByText('Task ta'));
+    expect(useDashboardStore.getState().modal).toEqual({
+      type: 'task',
+      file: { id: 'ta', isTemplate: true },
+    });
   });
 
   it.each<[string, number, () => Element | null]>([

@@ -172,13 +172,16 @@ describe('Subtasks', () => {
   });
 
   it('clears and closes the field only once the service took the subtask', async () => {
-    setup({}, {}, { SetTask: 50 });
+    const { creates } = setup({}, {}, { SetTask: 600 });
     const field = await openField();
     fireEvent.change(field, { target: { value: 'Ship it' } });
     fireEvent.keyDown(field, { key: 'Enter' });
-    await act(() => new Promise((r) => setTimeout(r, 10)));
+    await waitFor(() => expect(creates()).toHaveLength(1));
+    // Sent, not yet answered: the name stays where it was typed.
     expect(screen.getByPlaceholderText<HTMLInputElement>('Type a title...').value).toBe('Ship it');
-    await waitFor(() => expect(screen.queryByPlaceholderText('Type a title...')).toBeNull());
+    await waitFor(() => expect(screen.queryByPlaceholderText('Type a title...')).toBeNull(), {
+      timeout: 3000,
+    });
     expect(screen.getByTestId('add-subtask').textContent).toBe('Add subtask');
     await waitFor(() => expect(screen.getByText('Ship it')).toBeTruthy());
   });

@@ -1,4 +1,4 @@
-import type { Locator, Page } from '@playwright/test';
+import type { APIRequestContext, Locator, Page } from '@playwright/test';
 import { freshMember, gql } from './helpers/accounts';
 import { dragTo, operation, pointIn, seedSpace } from './helpers/tasks';
 import { expect, test } from './helpers/test';
@@ -11,6 +11,24 @@ const rowsOf = (panel: Locator) => panel.getByTestId('subtask-row');
 const namesOf = (panel: Locator) =>
   rowsOf(panel).evaluateAll((rows) => rows.map((row) => row.textContent?.trim() ?? ''));
 
+/** A new member's space with "Plan the trip" and its three subtasks, in this order. */
+async function seedFamily(request: APIRequestContext, baseURL: string, firstname: string) {
+  await freshMember(request, baseURL, firstname);
+  const space = await seedSpace(request, baseURL, 'Trip', [{ name: 'Plan the trip', state: 0 }]);
+  const parent = space.tasks['Plan the trip']!;
+  const children: Record<string, string> = {};
+  for (const name of ['Book the train', 'Pack the tent', 'Buy the maps']) {
+    const { setTask } = (await gql(
+      request,
+      baseURL,
+      'mutation ($name: String!, $project: ID, $parent: ID) { setTask(name: $name, project: $project, parentTask: $parent) { id } }',
+      { name, project: space.id, parent },
+    )) as { setTask: { id: string } };
+    children[name] = setTask.id;
+  }
+  return { space: space.id, children };
+}
+
 test.describe('the subtasks panel of the task dialog', () => {
   test('adds a subtask and moves the last one to the top; both survive a reload', async ({
     page,
@@ -18,23 +36,9 @@ test.describe('the subtasks panel of the task dialog', () => {
     baseURL,
     saveScreenshot,
   }) => {
-    await freshMember(context.request, baseURL!, 'Sina');
-    const space = await seedSpace(context.request, baseURL!, 'Trip', [
-      { name: 'Plan the trip', state: 0 },
-    ]);
-    const parent = space.tasks['Plan the trip']!;
-    const children: Record<string, string> = {};
-    for (const name of ['Book the train', 'Pack the tent', 'Buy the maps']) {
-      const { setTask } = (await gql(
-        context.request,
-        baseURL!,
-        'mutation ($name: String!, $project: ID, $parent: ID) { setTask(name: $name, project: $project, parentTask: $parent) { id } }',
-        { name, project: space.id, parent },
-      )) as { setTask: { id: string } };
-      children[name] = setTask.id;
-    }
+    const { space, children } = await seedFamily(context.request, baseURL!, 'Sina');
     const openTask = async (id: string) => {
-      await page.goto(`/${space.id}/tasks?t=${id}`);
+      await page.goto(`/${space}/tasks?t=${id}`);
       await expect(panelOf(page)).toBeVisible();
     };
 
@@ -95,5 +99,54 @@ test.describe('the subtasks panel of the task dialog', () => {
 
     await openTask(children['Buy the maps']!);
     await expect.poll(() => namesOf(panel)).toEqual(reordered);
+  });
+
+  test('a subtask moves with the keyboard too', async ({ page, context, baseURL }) => {
+    const { space, children } = await seedFamily(context.request, baseURL!, 'Kai');
+    await page.goto(`/${space}/tasks?t=${children['Book the train']}`);
+    const panel = panelOf(page);
+    await expect
+      .poll(() => namesOf(panel))
+      .toEqual(['Plan the trip', 'Book the train', 'Pack the tent', 'Buy the maps']);
+
+    // Space picks the focused row up, the arrows carry it, Space puts it down.
+    const moved = operation(page, 'UpdateSubtaskPosition');
+    // Each key waits for the drag library's spoken answer to the one before.
+    const said = page.getByRole('status').filter({ hasText: 'raggable item' });
+    const row = rowsOf(panel).filter({ hasText: 'Buy the maps' });
+    // Escape puts a lifted row back and leaves the dialog open.
+    await row.focus();
+    await page.keyboard.press('Space');
+    await expect(said).toContainText(`over droppable area ${children['Buy the maps']}`);
+    await page.keyboard.press('ArrowUp');
+    await expect(said).toContainText(`over droppable area ${children['Pack the tent']}`);
+    await page.keyboard.press('Escape');
+    await expect(said).toContainText('Dragging was cancelled');
+    await expect(page.getByTestId('subtask-drag-overlay')).toHaveCount(0);
+    await expect(panel).toBeVisible();
+    expect(await namesOf(panel)).toEqual([
+      'Plan the trip',
+      'Book the train',
+      'Pack the tent',
+      'Buy the maps',
+    ]);
+
+    await row.focus();
+    await page.keyboard.press('Space');
+    // Lifted, it first lies over its own place.
+    await expect(said).toContainText(`over droppable area ${children['Buy the maps']}`);
+    for (const over of ['Pack the tent', 'Book the train']) {
+      await page.keyboard.press('ArrowUp');
+      await expect(said).toContainText(`over droppable area ${children[over]}`);
+    }
+    await page.keyboard.press('Space');
+    expect((await moved).ok()).toBe(true);
+    const reordered = ['Plan the trip', 'Buy the maps', 'Book the train', 'Pack the tent'];
+    await expect.poll(() => namesOf(panel)).toEqual(reordered);
+    // The dialog stays open around the panel.
+    await expect(panel).toBeVisible();
+
+    await page.goto(`/${space}/tasks?t=${children['Pack the tent']}`);
+    await expect.poll(() => namesOf(panelOf(page))).toEqual(reordered);
   });
 });

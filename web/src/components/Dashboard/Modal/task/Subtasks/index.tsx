@@ -14,7 +14,7 @@ import {
   sortableKeyboardCoordinates,
   verticalListSortingStrategy,
 } from '@dnd-kit/sortable';
-import { useId, useMemo, useState } from 'react';
+import { useEffect, useId, useMemo, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useTranslation } from 'react-i18next';
 import { useSubtaskPosition } from '../../../../../hooks/tasks/use-subtask-position';
@@ -67,6 +67,17 @@ function Panel({ taskId, isTemplate }: { taskId: ID; isTemplate: boolean }) {
   const ids = useMemo(() => subtasks.map((sub) => sub.id), [subtasks]);
   const [lifted, setLifted] = useState<Task | undefined>();
   const area = root ? subtasksDropArea(root.id) : '';
+  const dragging = lifted !== undefined;
+  useEffect(() => {
+    if (!dragging) return;
+    // Escape during a drag cancels the drag only: marked as handled before the dialog's own
+    // listener (on the document, capturing) would close the dialog around the panel.
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') event.preventDefault();
+    };
+    window.addEventListener('keydown', onKey, { capture: true });
+    return () => window.removeEventListener('keydown', onKey, { capture: true });
+  }, [dragging]);
 
   const onDragStart = ({ active }: DragStartEvent) =>
     setLifted(subtasks.find((sub) => sub.id === active.id));
@@ -83,7 +94,7 @@ function Panel({ taskId, isTemplate }: { taskId: ID; isTemplate: boolean }) {
     <aside
       data-testid="subtasks-panel"
       aria-labelledby={titleId}
-      className="flex w-[250px] shrink-0 flex-col border-r border-primaryBorder"
+      className="flex h-full min-h-0 w-[250px] shrink-0 flex-col border-r border-primaryBorder"
     >
       <header className="flex h-10 shrink-0 items-center gap-2 px-3 text-sm font-medium text-primaryText">
         <Icon icon={hvSubtask} size="small" color="secondaryText" />

@@ -1,8 +1,8 @@
 import { useApolloClient, useMutation } from '@apollo/client';
-import type { ApolloCache } from '@apollo/client';
+import type { ApolloCache, Reference } from '@apollo/client';
 import { useCallback } from 'react';
-import { GET_TEAM, GET_USERS, REMOVE_USER_TEAM } from '../../js/queries';
-import type { ID, Team, User } from '../../js/types';
+import { GET_TEAM, REMOVE_USER_TEAM } from '../../js/queries';
+import type { ID, Team } from '../../js/types';
 import { updateTeamCache } from '../../utils/cache-utils';
 import { teamRemoveUserAnswer } from '../../utils/optimistic';
 import { useCurrentUser } from '../users/use-current-user';
@@ -17,13 +17,18 @@ export interface TeamUserRemoveState {
 }
 
 // The members page lists the directory rather than the team's record, so the person leaves
-// it too; on a refusal the optimistic layer and this with it are rolled back.
+// it too, and every space's and task's list with it, as they leave every space of the team.
+// On a refusal the optimistic layer, and this with it, is rolled back.
 function dropFromDirectory(cache: ApolloCache<unknown>, userId: ID) {
-  cache.updateQuery<{ getUsers: (User | null)[] | null }>({ query: GET_USERS }, (data) =>
-    data?.getUsers
-      ? { getUsers: data.getUsers.filter((person) => person?.id !== userId) }
-      : undefined,
-  );
+  cache.modify<{ getUsers: readonly Reference[] | null }>({
+    id: 'ROOT_QUERY',
+    fields: {
+      getUsers: (list, { readField }) =>
+        Array.isArray(list)
+          ? list.filter((ref: Reference) => readField('id', ref) !== userId)
+          : list,
+    },
+  });
 }
 
 export function useTeamUserRemove(): TeamUserRemoveState {

@@ -16,11 +16,12 @@ export interface InvitationProps {
 export function Invitation({ themeColors }: InvitationProps) {
   const { t } = useTranslation();
   const { project } = useParams();
-  const { personalSpace } = useSpaceData();
+  const { spaces, personalSpace } = useSpaceData();
   const setModal = useDashboardStore((s) => s.setModal);
   const [hovered, setHovered] = useState(false);
-  // Nobody else can join one's personal space.
-  if (project && project === personalSpace?.id) return null;
+  // Nobody else can join one's personal space; until the list says which that is, the button
+  // waits rather than flash there.
+  if (project && (!spaces || project === personalSpace?.id)) return null;
   const hover = themeColors?.hover ?? 'rgba(255, 255, 255, 0.15)';
   return (
     <Tooltip>

@@ -153,6 +153,22 @@ describe('the invitation dialog', () => {
     expect(useDashboardStore.getState().modal?.type).toBe('inviteUser');
   });
 
+  it('starts over when another space is chosen', async () => {
+    open('p1');
+    await screen.findByText('waiting@x.test');
+    type('new@x.test');
+    press('Add');
+    await screen.findByRole('list', { name: 'New contacts' });
+    type('half typed');
+    fireEvent.pointerDown(screen.getByTestId('invite-space'), { button: 0, pointerType: 'mouse' });
+    fireEvent.click(await screen.findByRole('menuitem', { name: /Clear Space/ }));
+    expect(await screen.findByText("You didn't add any new contact")).toBeTruthy();
+    expect(emailField()).toHaveProperty('value', '');
+    expect(screen.queryByText('waiting@x.test')).toBeNull();
+    expect(screen.getByText('Mia Test')).toBeTruthy();
+    expect(screen.queryByRole('button', { name: 'Copy Invite Link' })).toBeNull();
+  });
+
   it('copies the space invitation link of the signed-in user', async () => {
     const writeText = vi.fn(() => Promise.resolve());
     vi.stubGlobal('navigator', { ...navigator, clipboard: { writeText } });

@@ -60,7 +60,7 @@ describe('inviting and removing members against the devserver', () => {
     const members = (launch.users ?? []).map((user) => user.id);
     const email = 'hook-guest@invite.halvenrod.test';
 
-    let sent = false;
+    let sent = { done: false, invited: [] as string[] };
     await act(async () => {
       sent = await result.current.send.send({
         kind: 'space',
@@ -69,7 +69,7 @@ describe('inviting and removing members against the devserver', () => {
         newusers: [{ email }],
       });
     });
-    expect(sent).toBe(true);
+    expect(sent.done).toBe(true);
     // The directory was read again and now has the invited address.
     const guest = result.current.directory.users.find((user) => user.email === email);
     expect(guest?.isAuth).toBe(false);

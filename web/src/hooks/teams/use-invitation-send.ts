@@ -9,13 +9,19 @@ export type InvitationSend =
   | { kind: 'space'; id: ID; users: ID[]; newusers: { email: string }[] }
   | { kind: 'team'; emails: string[] };
 
+export interface InvitationOutcome {
+  /** True once the service has taken every invitation. */
+  done: boolean;
+  /** The team addresses the service took, also when a later one was refused. */
+  invited: string[];
+}
+
 export interface InvitationSendState {
   /**
-   * Sends the invitations; true once the service has taken all of them. A space's members and
-   * addresses go in one update; team addresses go one after another and stop at the first
-   * refusal, the earlier ones staying invited.
+   * Sends the invitations. A space's members and addresses go in one update; team addresses
+   * go one after another and stop at the first refusal, the earlier ones staying invited.
    */
-  send: (request: InvitationSend) => Promise<boolean>;
+  send: (request: InvitationSend) => Promise<InvitationOutcome>;
   sending: boolean;
 }
 
@@ -25,24 +31,26 @@ export function useInvitationSend(): InvitationSendState {
   const { addUserTeam } = useTeamUserAdd();
   const [sending, setSending] = useState(false);
   const send = useCallback(
-    async (request: InvitationSend): Promise<boolean> => {
+    async (request: InvitationSend): Promise<InvitationOutcome> => {
       setSending(true);
       try {
         if (request.kind === 'team') {
+          const invited: string[] = [];
           for (const email of request.emails) {
-            if (!(await addUserTeam(email))) return false;
+            if (!(await addUserTeam(email))) return { done: false, invited };
+            invited.push(email);
           }
-          return true;
+          return { done: true, invited };
         }
         try {
           await ediProject({ id: request.id, users: request.users, newusers: request.newusers });
         } catch {
-          return false;
+          return { done: false, invited: [] };
         }
         // New addresses join the directory, where the space's pending chips find their names.
         if (request.newusers.length)
           await client.refetchQueries({ include: [GET_USERS] }).catch(() => undefined);
-        return true;
+        return { done: true, invited: [] };
       } finally {
         setSending(false);
       }

@@ -133,7 +133,7 @@ describe('the invitation dialog', () => {
     expect(sent.some((s) => s.operation === 'EdiProject')).toBe(false);
   });
 
-  it('stops the team invitations at the first refusal and stays open', async () => {
+  it('stops the team invitations at the first refusal, stays open and retries only the rest', async () => {
     const sent = open(undefined, {
       AddUserTeam: ({ email }) =>
         email === 'bad@x.test'
@@ -151,6 +151,15 @@ describe('the invitation dialog', () => {
     await new Promise((r) => setTimeout(r, 30));
     expect(sent.filter((s) => s.operation === 'AddUserTeam')).toHaveLength(2);
     expect(useDashboardStore.getState().modal?.type).toBe('inviteUser');
+    // The address already invited leaves the list, so sending again does not invite it twice.
+    const left = screen.getByRole('list', { name: 'New contacts' });
+    expect(within(left).queryByText('ok@x.test')).toBeNull();
+    expect(within(left).getByText('bad@x.test')).toBeTruthy();
+    press('Send Invitation');
+    await waitFor(() => expect(sent.filter((s) => s.operation === 'AddUserTeam')).toHaveLength(3));
+    expect(sent.filter((s) => s.operation === 'AddUserTeam').map((s) => s.variables.email)).toEqual(
+      ['ok@x.test', 'bad@x.test', 'bad@x.test'],
+    );
   });
 
   it('starts over when another space is chosen', async () => {

@@ -108,7 +108,13 @@ export default function InviteUser() {
       list = next;
     }
     const request = invitationRequest(spaceId, members, pending, list);
-    if (await send(request)) close();
+    const { done, invited } = await send(request);
+    if (done) {
+      close();
+      return;
+    }
+    // What the service took is not sent again: a second press retries only the rest.
+    setContacts(list.filter((contact) => !invited.includes(contact.email)));
   };
 
   return (

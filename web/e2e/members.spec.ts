@@ -68,7 +68,7 @@ test.describe('members and invitations', () => {
     await saveScreenshot('invite-dialog-light');
 
     await dialog.getByRole('button', { name: 'Copy Invite Link' }).click();
-    await expect(page.getByText('Link copied')).toBeVisible();
+    await expect(page.getByTestId('toast').getByText('Link copied')).toBeVisible();
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     expect(copied).toBe(`${new URL(baseURL!).origin}/signup/invite/${space}/${me}`);
 
@@ -122,7 +122,7 @@ test.describe('members and invitations', () => {
     const confirm = page.getByRole('dialog', { name: `Remove ${guest}` });
     await expect(confirm).toBeVisible();
     await confirm.getByRole('button', { name: 'Remove', exact: true }).click();
-    await expect(page.getByText('updated!')).toBeVisible();
+    await expect(page.getByTestId('toast').getByText('updated!')).toBeVisible();
     await expect(members.getByText(guest)).toHaveCount(0);
     await expect(members.getByText('Members · 1')).toBeVisible();
     const { getUsers } = (await gql(page.request, baseURL!, 'query { getUsers { email } }')) as {

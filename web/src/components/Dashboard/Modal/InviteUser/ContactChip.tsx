@@ -1,4 +1,3 @@
-import type { ReactNode } from 'react';
 import { Avatar } from '../../../../prismel/components/Avatar';
 import { ButtonIcon } from '../../../../prismel/components/ButtonIcon';
 import { Icon, hvClose } from '../../../../prismel/components/Icons';
@@ -10,7 +9,6 @@ export interface ContactChipProps {
   /** Dimmed and without a cross: an invited address the dialog shows but does not edit. */
   pending?: boolean;
   onRemove?: () => void;
-  children?: ReactNode;
 }
 
 /** One person of the dialog: an avatar, a name or address and, when editable, a cross. */

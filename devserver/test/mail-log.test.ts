@@ -11,6 +11,8 @@ const SIGN_UP = `mutation SetUserBasic($email: String, $password: String, $first
   setUserBasic(email: $email, password: $password, firstname: $firstname, lastname: $lastname) { token }
 }`;
 const VERIFY_CODE = `query VerifyAccountCode($email: String!, $code: String!) { verifyAccountCode(email: $email, code: $code) { token } }`;
+const LOGIN = `mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }`;
+const INVITE = `mutation EdiProject($id: ID!, $newusers: [Employee]) { ediProject(id: $id, newusers: $newusers) { id } }`;
 const FORGOT = `mutation ForgotPassword($email: String!) { forgotPassword(email: $email) }`;
 
 // A development-mode process (no test controls), as `make run` starts it, with everything
@@ -56,23 +58,26 @@ describe('mail in development mode', () => {
     await exited;
   });
 
+  let cookie = '';
   async function gql(
     query: string,
     variables: Record<string, unknown>,
   ): Promise<{ data?: Json; errors?: Array<{ message: string }> }> {
     const res = await fetch(url, {
       method: 'POST',
-      headers: { 'content-type': 'application/json' },
+      headers: { 'content-type': 'application/json', cookie },
       body: JSON.stringify({ query, variables }),
     });
+    const set = res.headers.getSetCookie().map((line) => line.split(';')[0]);
+    if (set.length) cookie = set.join('; ');
     return (await res.json()) as { data?: Json; errors?: Array<{ message: string }> };
   }
 
   // The line printed for a mail with this subject, once it has arrived.
-  async function printed(subject: string): Promise<string> {
+  async function printed(subject: string, to = NEWCOMER): Promise<string> {
     const end = Date.now() + 10_000;
     for (;;) {
-      const line = out.split('\n').find((l) => l.startsWith(`mail to ${NEWCOMER}: "${subject}"`));
+      const line = out.split('\n').find((l) => l.startsWith(`mail to ${to}: "${subject}"`));
       if (line) return line;
       if (Date.now() > end) throw new Error(`no mail line for "${subject}" in: ${out}`);
       await new Promise((r) => setTimeout(r, 20));
@@ -109,5 +114,27 @@ describe('mail in development mode', () => {
     assert.equal(link.origin + '/', url);
     assert.equal(link.pathname, '/signup/recover');
     assert.ok(link.searchParams.get('token'));
+  });
+
+  test('an invitation to a space prints the full address of its sign-up page', async () => {
+    const guest = 'guest@mail-log.halvenrod.test';
+    const login = await gql(LOGIN, {
+      email: 'ada@demo.halvenrod.test',
+      password: 'halvenrod-demo',
+    });
+    assert.deepEqual(login.errors, undefined);
+    const spaces = (await gql(`query { getProjects { id name } }`, {})).data.getProjects as {
+      id: string;
+      name: string;
+    }[];
+    const launch = spaces.find((space) => space.name === 'Launch')!;
+    const invited = await gql(INVITE, { id: launch.id, newusers: [{ email: guest }] });
+    assert.deepEqual(invited.errors, undefined);
+    const line = await printed('Ada invited you to Launch', guest);
+    const m = /^mail to \S+: "[^"]+" link (\S+)$/.exec(line);
+    assert.ok(m, line);
+    const link = new URL(m[1]!);
+    assert.equal(link.origin + '/', url);
+    assert.match(link.pathname, new RegExp(`^/signup/invite/${launch.id}/[^/]+$`));
   });
 });

@@ -19,6 +19,8 @@ const WRONG_LINK = 'Invalid or expired link';
 const WRONG_USER = 'Wrong User';
 const NO_SUCH_USER = 'No such user found';
 const LINK_USED = 'Link used: the address is already verified';
+export const SELF_REMOVAL = 'You cannot remove yourself.';
+export const NOT_A_MEMBER = 'Not a member of this workspace';
 const TOO_MANY = 'Too many attempts. Request a new email.';
 // A 6-digit code signs in, so guesses per address are capped until a new mail is sent.
 export const MAX_SECRET_ATTEMPTS = 5;
@@ -249,10 +251,10 @@ export const signupResolvers: Resolvers = {
       const { store } = ctx.services;
       const team = teamFor(store, String(args.team), viewer);
       const target = String(args.user);
-      // Members leave by themselves; only the team's author removes others.
-      if (target !== viewer.id && team.authorId !== viewer.id)
-        fail('Only the workspace owner can remove members');
-      if (target === team.authorId) fail('The workspace owner cannot be removed');
+      // Leaving is its own operation, which keeps a member from losing their last team here.
+      if (target === viewer.id) fail(SELF_REMOVAL);
+      if (team.authorId !== viewer.id) fail('Only the workspace owner can remove members');
+      if (!team.userIds.includes(target) && !team.invitedIds.includes(target)) fail(NOT_A_MEMBER);
       team.userIds = team.userIds.filter((id) => id !== target);
       team.invitedIds = team.invitedIds.filter((id) => id !== target);
       const left = [...store.projects.values()].filter(

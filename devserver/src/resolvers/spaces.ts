@@ -6,6 +6,7 @@ import { addProject, byPosition, makeUser, newId, now, statesOf, type Store } fr
 import type { Resolvers } from './types.js';
 import { unreadOf } from './chats.js';
 import { publishProject } from '../publish.js';
+import { sendMail } from '../mail.js';
 import { recomputeCompletion } from './tasks.js';
 
 type Args = Record<string, unknown>;
@@ -22,9 +23,15 @@ function spaceName(value: unknown): string {
 
 // Members by id must already belong to the team; members by e-mail join the team as
 // invited addresses until they sign up.
-function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: unknown): string[] {
+function resolveMembers(
+  store: Store,
+  teamId: string,
+  ids: unknown,
+  newusers: unknown,
+): { members: string[]; byEmail: string[] } {
   const team = store.teams.get(teamId)!;
   const out: string[] = [];
+  const byEmail: string[] = [];
   for (const id of Array.isArray(ids) ? ids : []) {
     if (typeof id === 'string' && (team.userIds.includes(id) || team.invitedIds.includes(id)))
       out.push(id);
@@ -42,8 +49,26 @@ function resolveMembers(store: Store, teamId: string, ids: unknown, newusers: un
     if (!team.userIds.includes(user.id) && !team.invitedIds.includes(user.id))
       team.invitedIds.push(user.id);
     out.push(user.id);
+    byEmail.push(user.id);
   }
-  return [...new Set(out)];
+  return { members: [...new Set(out)], byEmail };
+}
+
+// Each address newly invited to a space gets a mail whose link opens the space's sign-up page.
+function mailInvitations(ctx: Ctx, project: Project, inviter: User, ids: readonly string[]) {
+  const { store } = ctx.services;
+  for (const id of new Set(ids)) {
+    const user = store.users.get(id);
+    if (!user) continue;
+    const link = `/signup/invite/${project.id}/${user.id}`;
+    sendMail(ctx.services, {
+      to: user.email,
+      subject: `${inviter.firstname} invited you to ${project.name}`,
+      text: `invited=${user.id} project=${project.id}\n${link}`,
+      at: now(),
+      link,
+    });
+  }
 }
 
 // The catalogue has no event for columns: the space's own event makes the other members'
@@ -93,7 +118,7 @@ export const spaceResolvers: Resolvers = {
       const { store } = ctx.services;
       const team = currentTeam(store, viewer);
       const name = spaceName(args.name);
-      const members = resolveMembers(store, team.id, args.users, args.newusers);
+      const { members } = resolveMembers(store, team.id, args.users, args.newusers);
       const project = addProject(store, {
         teamId: team.id,
         name,
@@ -110,15 +135,19 @@ export const spaceResolvers: Resolvers = {
       const { store } = ctx.services;
       const project = projectFor(store, String(args.id), viewer);
       const before = [...project.userIds];
+      let invited: string[] = [];
       if (typeof args.name === 'string') project.name = spaceName(args.name);
       if (args.description !== undefined)
         project.description = (args.description as string) ?? null;
       if (args.logo !== undefined) project.logo = (args.logo as string) ?? null;
       if (Array.isArray(args.users) || Array.isArray(args.newusers)) {
         const ids = Array.isArray(args.users) ? args.users : project.userIds;
-        const members = resolveMembers(store, project.teamId, ids, args.newusers);
+        const { members, byEmail } = resolveMembers(store, project.teamId, ids, args.newusers);
         // A personal space keeps its one owner.
-        if (!project.isPersonal) project.userIds = members.length ? members : project.userIds;
+        if (!project.isPersonal) {
+          project.userIds = members.length ? members : project.userIds;
+          invited = byEmail.filter((id) => !before.includes(id) && project.userIds.includes(id));
+        }
       }
       project.updated = now();
       publishProject(
@@ -126,6 +155,7 @@ export const spaceResolvers: Resolvers = {
         project,
         before.filter((id) => !project.userIds.includes(id)),
       );
+      mailInvitations(ctx, project, viewer, invited);
       return project;
     },
     // Leaving: the caller goes out of the members; only the last member's leaving puts the

@@ -15,6 +15,7 @@ export const EventNames = {
   TEAM_CREATED: 'team_created',
   TEAM_UPDATED: 'team_updated',
   TEAM_LEFT: 'team_left',
+  TEAM_USER_ADDED: 'team_user_added',
   TASK_CREATED: 'task_created',
   TASK_UPDATED: 'task_updated',
   TASK_DELETED: 'task_deleted',

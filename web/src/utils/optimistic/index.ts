@@ -66,5 +66,11 @@ export const optimisticResponses = {
 export { tempId, uuidV4 } from './temp-id';
 export { DEFAULT_TASK_COLOR, EMPTY_TASK_DESCRIPTION } from './tasks';
 export { DEFAULT_TEAM_URL } from './teams';
-export { teamChangeAnswer, teamCreateAnswer, teamLeaveAnswer } from './team-actions';
+export {
+  teamAddUserAnswer,
+  teamChangeAnswer,
+  teamCreateAnswer,
+  teamLeaveAnswer,
+  teamRemoveUserAnswer,
+} from './team-actions';
 export type { TeamChangeVars } from './team-actions';

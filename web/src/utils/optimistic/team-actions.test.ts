@@ -5,7 +5,13 @@ import type { Team } from '../../js/types';
 import { teamRow } from '../../test/fixtures';
 import { updateTeamCache } from '../cache-utils';
 import { createCache } from '../startup/api/cache';
-import { teamChangeAnswer, teamCreateAnswer, teamLeaveAnswer } from './team-actions';
+import {
+  teamAddUserAnswer,
+  teamChangeAnswer,
+  teamCreateAnswer,
+  teamLeaveAnswer,
+  teamRemoveUserAnswer,
+} from './team-actions';
 import type { Entry } from './values';
 
 const ids = (list: unknown) => (list as { id: string }[]).map((m) => m.id);
@@ -71,6 +77,30 @@ describe('teamLeaveAnswer', () => {
     const answer = teamLeaveAnswer(team, 'me').leaveTeam;
     expect(answer).toMatchObject({ id: 'side', name: 'Side', url: 'side' });
     expect([ids(answer.users), ids(answer.invited)]).toEqual([['u3'], ['inv2']]);
+  });
+});
+
+describe('teamAddUserAnswer', () => {
+  it('appends a temporary invited person with the address and empty names', () => {
+    const answer = teamAddUserAnswer(home, 'new@x.co', 1234).addUserTeam;
+    expect(answer).toMatchObject({ id: 'home', name: 'Home' });
+    expect(ids(answer.users)).toEqual(['me', 'u2']);
+    const invited = answer.invited as Record<string, unknown>[];
+    expect(ids(invited)[0]).toBe('inv');
+    expect(String(invited[1]?.id)).toMatch(/^temp-user-1234/);
+    expect(invited[1]).toMatchObject({ email: 'new@x.co', firstname: '', lastname: '' });
+    expect(invited[1]?.profileImg).toBe('');
+    expect(invited).toHaveLength(2);
+  });
+});
+
+describe('teamRemoveUserAnswer', () => {
+  it.each([
+    ['a member', 'u2', [['me'], ['inv']]],
+    ['an invited person', 'inv', [['me', 'u2'], []]],
+  ])('takes %s out of both lists', (_case, userId, expected) => {
+    const answer = teamRemoveUserAnswer(home, userId).removeUserTeam;
+    expect([ids(answer.users), ids(answer.invited)]).toEqual(expected);
   });
 });
 

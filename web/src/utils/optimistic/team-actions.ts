@@ -1,5 +1,6 @@
 import type { Team } from '../../js/types';
-import { setTeam, updateTeam, leaveTeam } from './teams';
+import { addUserTeam, leaveTeam, removeUserTeam, setTeam, updateTeam } from './teams';
+import { tempId } from './temp-id';
 import type { Entry } from './values';
 
 /** The variables of a team change; `team` names the team being changed. */
@@ -65,4 +66,39 @@ export function teamLeaveAnswer(
 /** The answer shown while a team is created: a temporary team with me as its only person. */
 export function teamCreateAnswer(name: string, me: string): { setTeam: Entry } {
   return setTeam({ name, users: [me], invited: [me] });
+}
+
+/** The answer shown while an address is invited: the team with a temporary invited person. */
+export function teamAddUserAnswer(
+  team: Partial<Team> & { id: string },
+  email: string,
+  now: number = Date.now(),
+): { addUserTeam: Entry } {
+  const person = {
+    __typename: 'User',
+    id: tempId('temp-user-', now),
+    email,
+    firstname: '',
+    lastname: '',
+    profileImg: '',
+  };
+  return addUserTeam({
+    ...team,
+    team: team.id,
+    users: idsWithout(team.users, ''),
+    invited: [...idsWithout(team.invited, ''), person],
+  });
+}
+
+/** The answer shown while a person is removed: the team without them. */
+export function teamRemoveUserAnswer(
+  team: Partial<Team> & { id: string },
+  userId: string,
+): { removeUserTeam: Entry } {
+  return removeUserTeam({
+    ...team,
+    team: team.id,
+    users: idsWithout(team.users, userId),
+    invited: idsWithout(team.invited, userId),
+  });
 }

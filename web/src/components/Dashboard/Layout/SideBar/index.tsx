@@ -12,6 +12,7 @@ import { SCREEN_CHUNKS } from '../../Mainscreen/screens';
 import { Chats } from '../Chats';
 import { FileUploader } from '../FileUploader';
 import { GlobalTimerWidget } from '../GlobalTimerWidget';
+import { Invitation } from '../Invitation';
 import { LiveMeetingsBanner } from '../LiveMeetingsBanner';
 import { NavigationChat } from '../NavigationChat';
 import { NavigationMaster } from '../NavigationMaster';
@@ -33,6 +34,8 @@ import { useResize } from './use-resize';
 
 /** The rail is this wide; the floating panel opens next to it. */
 const RAIL_WIDTH = 62;
+
+const RAIL_THEME_COLORS = { hover: 'var(--theme-hover)', active: 'var(--theme-active)' };
 
 function teamName(name: string | undefined): string {
   return !name || name === 'app' ? 'Halvenrod' : name;
@@ -241,6 +244,7 @@ export function SideBar() {
           <Chats />
         </div>
       </div>
+      <Invitation variant="sidebar" themeColors={RAIL_THEME_COLORS} />
       <button
         type="button"
         data-testid="sidebar-pin"

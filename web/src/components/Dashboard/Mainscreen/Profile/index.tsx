@@ -1,10 +1,11 @@
 import { useParams } from '../../../../hooks/use-params';
 import { ScreenStub } from '../ScreenStub';
+import { Members } from './Members';
 import { TeamSettings } from './TeamSettings';
 
 /**
  * The settings screen. Until the settings frame with its tabs exists, it holds the team
- * settings tab; the team button with its switcher is on the sidebar's icon rail.
+ * settings and members tabs; the team button with its switcher is on the sidebar's icon rail.
  */
 export default function Profile() {
   const { id } = useParams();
@@ -12,6 +13,8 @@ export default function Profile() {
     <div className="flex h-full w-full">
       {id === 'team-settings' ? (
         <TeamSettings />
+      ) : id === 'members' ? (
+        <Members />
       ) : (
         <ScreenStub screen="Profile" title="Settings">
           Your account and team settings will appear here.

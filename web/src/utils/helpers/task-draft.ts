@@ -107,5 +107,5 @@ export function mergeRemote(
   for (const [key, value] of Object.entries(loaded)) {
     if (!skip.has(key)) next[key] = value;
   }
-  return next as Partial<Task>;
+  return next;
 }

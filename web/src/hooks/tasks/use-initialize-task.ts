@@ -15,6 +15,7 @@ import {
   taskFingerprint,
 } from '../../utils/helpers/task-draft';
 import { diffTimeEntries, toEdiTaskVariables } from '../../utils/helpers/task-draft-save';
+import { type CrumbTask, breadcrumbChain } from '../../utils/helpers/task-breadcrumb';
 import { useParams } from '../use-params';
 import { useSpaceData } from '../spaces/use-space-data';
 import type { SpaceEntry } from '../spaces/use-space-data';
@@ -398,4 +399,13 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
     personalSpace,
     states,
   };
+}
+
+/** The open task's ancestors as the client knows them, from the top down, then the task. */
+export function useTaskBreadcrumb(
+  task: Pick<Task, 'id' | 'name' | 'parentTask'> | null | undefined,
+): CrumbTask[] {
+  const client = useApolloClient();
+  if (!task?.id) return [];
+  return breadcrumbChain(task, (id) => findTaskInCache(client, id));
 }

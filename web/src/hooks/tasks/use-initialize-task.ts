@@ -159,7 +159,7 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
     setApplied(mergeKey);
     setDraft((previous) =>
       !previous || previous.id !== stable.id
-        ? { ...stable }
+        ? { ...stable, description: loaded?.description }
         : mergeRemote(previous, stable, protectedFields),
     );
   }

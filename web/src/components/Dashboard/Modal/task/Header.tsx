@@ -103,7 +103,7 @@ export function Header({ task, isSubtasksOpen, toggleSubtasks }: HeaderProps) {
       {isNew ? null : <Navigation taskId={savedTaskId} />}
       {!isTemplate && draft && !loadError ? (
         <>
-          <span aria-hidden className="mx-1 h-5 w-px bg-primaryBorder" />
+          {isNew ? null : <span aria-hidden className="mx-1 h-5 w-px bg-primaryBorder" />}
           <SpaceChooser task={task} />
           <span className="text-tertiaryText">/</span>
           <ListDropdown

@@ -133,6 +133,24 @@ describe('TaskModal, a new task', () => {
   });
 });
 
+describe('TaskModal, a template task', () => {
+  it('saves to the template with its badge, no time tracking, and reports the task', async () => {
+    const created: unknown[] = [];
+    const { sent } = open({
+      payload: { isTemplate: true, onCreated: (task) => created.push(task) },
+      script: { SetTask: (v) => taskRow(String(v.id), { name: v.name, isTemplate: true }) },
+    });
+    expect(await screen.findByText('Template')).toBeTruthy();
+    expect(screen.queryByText('Track Time')).toBeNull();
+    fireEvent.change(screen.getByTestId('task-name'), { target: { value: 'Weekly review' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Save to template' }));
+    await waitFor(() => expect(modalType()).toBeUndefined());
+    const create = sent.find((s) => s.operation === 'SetTask')!;
+    expect(create.variables).toMatchObject({ name: 'Weekly review', isTemplate: true });
+    expect(created).toEqual([{ id: create.variables.id, name: 'Weekly review' }]);
+  });
+});
+
 describe('TaskModal, a saved task', () => {
   it('keeps a focused name from a remote rename, and shows the rename once the field is left', async () => {
     const { client } = open({ payload: { id: 't1' } });

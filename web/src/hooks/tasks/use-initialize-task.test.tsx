@@ -40,9 +40,13 @@ function mount(
     { delays },
   );
   const client = new ApolloClient({ link, cache: createCache() });
-  const view = renderHook(() => useInitializeTask(payload), {
-    wrapper: providersWrapper({ client, path: '/p1/tasks', routes: ['/:project/:category?'] }),
-  });
+  const view = renderHook(
+    (props: { payload: TaskModalPayload }) => useInitializeTask(props.payload),
+    {
+      initialProps: { payload },
+      wrapper: providersWrapper({ client, path: '/p1/tasks', routes: ['/:project/:category?'] }),
+    },
+  );
   const remote = (fields: Record<string, unknown>) =>
     act(() => {
       client.cache.modify({
@@ -102,6 +106,35 @@ describe('useInitializeTask, remote changes', () => {
     remote({ preview: 'Again' });
     await waitFor(() => expect(result.current.draft?.preview).toBe('Again'));
     expect(result.current.draft?.cover).toBeNull();
+  });
+});
+
+describe('useInitializeTask, new drafts', () => {
+  it('starts a new draft when the dialog turns from a saved task to a new one', async () => {
+    const { result, rerender } = mount({ id: 't1' });
+    await waitFor(() => expect(result.current.draft?.name).toBe('Old'));
+    rerender({ payload: { name: 'Fresh' } });
+    await waitFor(() => expect(result.current.draft?.name).toBe('Fresh'));
+    expect(result.current.draft?.id).toBeUndefined();
+    expect(result.current.isNew).toBe(true);
+  });
+
+  it("copies a template's first task into the draft, a priority of 0 too", async () => {
+    const { result } = mount({});
+    await waitFor(() => expect(result.current.draft).not.toBeNull());
+    act(() =>
+      result.current.applyTemplate({
+        id: 'tpl',
+        tasks: [{ id: 'x', name: 'Weekly review', priority: 0, color: '#ff0000', cover: null }],
+      }),
+    );
+    expect(result.current.draft).toMatchObject({
+      name: 'Weekly review',
+      priority: 0,
+      color: '#ff0000',
+      isUpdated: true,
+    });
+    expect(result.current.draft?.cover).toBeUndefined();
   });
 });
 

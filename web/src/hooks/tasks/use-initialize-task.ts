@@ -164,8 +164,12 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
     );
   }
 
-  // A new task: its draft is made once, then given what was not known yet.
-  if (!savedTaskId && !draft) {
+  // A new task: its draft is made once per opening, then given what was not known yet. The
+  // dialog may stay mounted from a saved task or another new one to this.
+  const [openedWith, setOpenedWith] = useState(initialTask);
+  const reopened = openedWith !== initialTask;
+  if (reopened) setOpenedWith(initialTask);
+  if (!savedTaskId && (!draft || draft.id || reopened)) {
     setDraft(
       buildNewDraft(seed, {
         routeSpaceId,

@@ -1,5 +1,4 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { NavigateFunction } from 'react-router';
 import { navigateWithoutLastId } from './navigate-without-last-id';
 
 describe('navigateWithoutLastId', () => {
@@ -10,7 +9,7 @@ describe('navigateWithoutLastId', () => {
     ['/p1', '/'],
   ])('goes from %s to %s', (from, to) => {
     const navigate = vi.fn();
-    navigateWithoutLastId(navigate as unknown as NavigateFunction, from);
+    navigateWithoutLastId(navigate, from);
     expect(navigate).toHaveBeenCalledWith(to);
   });
 });

@@ -96,6 +96,21 @@ describe('TaskModal, a new task', () => {
     expect(modalType()).toBeUndefined();
   });
 
+  it('asks on Escape too once the draft has changes', async () => {
+    open({ payload: {} });
+    const name = await screen.findByTestId('task-name');
+    fireEvent.keyDown(name, { key: 'Escape' });
+    expect(modalType()).toBeUndefined();
+
+    act(() => useDashboardStore.getState().setModal('task', {}));
+    fireEvent.change(await screen.findByTestId('task-name'), { target: { value: 'Plan' } });
+    fireEvent.keyDown(screen.getByTestId('task-name'), { key: 'Escape' });
+    expect(
+      await screen.findByText('Are you sure you want to discard changes in Plan?'),
+    ).toBeTruthy();
+    expect(modalType()).toBe('task');
+  });
+
   it('stays open with the draft and the error when the service refuses the create', async () => {
     open({ payload: {}, script: { SetTask: () => new Error('Wrong State') } });
     fireEvent.change(await screen.findByTestId('task-name'), { target: { value: 'Plan Q1' } });

@@ -165,10 +165,12 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
   }
 
   // A new task: its draft is made once per opening, then given what was not known yet. The
-  // dialog may stay mounted from a saved task or another new one to this.
-  const [openedWith, setOpenedWith] = useState(initialTask);
-  const reopened = openedWith !== initialTask;
-  if (reopened) setOpenedWith(initialTask);
+  // dialog may stay mounted from a saved task or another new one to this; an opening is told
+  // by what it asks for, as callers may hand in equal payloads made afresh.
+  const opening = savedTaskId ? `id:${savedTaskId}` : `new:${JSON.stringify(seed)}`;
+  const [openedWith, setOpenedWith] = useState(opening);
+  const reopened = openedWith !== opening;
+  if (reopened) setOpenedWith(opening);
   if (!savedTaskId && (!draft || draft.id || reopened)) {
     setDraft(
       buildNewDraft(seed, {

@@ -385,7 +385,7 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
     savedTaskId,
     isNew: !savedTaskId,
     isTemplate,
-    switching: !!savedTaskId && draft?.id !== savedTaskId && !loadError,
+    switching: !!savedTaskId && !!draft?.id && draft.id !== savedTaskId && !loadError,
     loadError,
     updateTask,
     setFieldEditing,

@@ -200,6 +200,17 @@ describe('TaskModal, a saved task', () => {
     expect(nameField().value).toBe('Draw them');
   });
 
+  it('saves a name still being typed when the dialog closes', async () => {
+    const { edits } = open({ payload: { id: 't1' } });
+    await waitFor(() => expect(nameField().value).toBe('Draw the screens'));
+    fireEvent.focus(nameField());
+    fireEvent.change(nameField(), { target: { value: 'Draw fast' } });
+    close();
+    expect(modalType()).toBeUndefined();
+    cleanup();
+    await waitFor(() => expect(edits()).toEqual([{ id: 't1', name: 'Draw fast' }]));
+  });
+
   it('removes the cover by sending null, never an empty text', async () => {
     const { edits } = open({ payload: { id: 't1' } });
     fireEvent.click(await screen.findByRole('button', { name: 'Remove Photo' }));

@@ -22,15 +22,24 @@ export function TaskName({ name, isNew, updateTask, setFieldEditing }: TaskNameP
   const [typed, setTyped] = useState<string | null>(null);
   const saved = useRef(name);
   const timer = useRef<ReturnType<typeof setTimeout>>(undefined);
+  // What waits for the pause in typing; the dialog may close before it comes.
+  const waiting = useRef<(() => void) | null>(null);
 
   const save = (text: string) => {
     clearTimeout(timer.current);
+    waiting.current = null;
     if (text === saved.current) return;
     saved.current = text;
     void updateTask({ name: text });
   };
 
-  useEffect(() => () => clearTimeout(timer.current), []);
+  useEffect(
+    () => () => {
+      clearTimeout(timer.current);
+      waiting.current?.();
+    },
+    [],
+  );
 
   const onChange = (text: string) => {
     setTyped(text);
@@ -38,6 +47,7 @@ export function TaskName({ name, isNew, updateTask, setFieldEditing }: TaskNameP
     if (isNew) save(text);
     else {
       clearTimeout(timer.current);
+      waiting.current = () => save(text);
       timer.current = setTimeout(() => save(text), NAME_SAVE_DELAY_MS);
     }
   };

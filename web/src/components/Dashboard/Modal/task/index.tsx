@@ -45,7 +45,7 @@ export default function TaskModal() {
           toggleSubtasks={() => setSubtasksOpen((open) => !open)}
         />
         <div
-          {...{ [ITEM_VIEW_ATTR]: savedTaskId ?? task.draftClientId }}
+          {...(savedTaskId ? { [ITEM_VIEW_ATTR]: savedTaskId } : {})}
           className="flex min-h-0 w-full flex-1"
         >
           {isNew || !shown ? null : (

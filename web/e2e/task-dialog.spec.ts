@@ -179,6 +179,41 @@ test.describe('the task dialog', () => {
     });
   });
 
+  test('a refused create keeps the dialog, the draft and the reason', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Quinn');
+    const space = await seedSpace(context.request, baseURL!, 'Barn', []);
+    const { setTag } = (await gql(
+      context.request,
+      baseURL!,
+      'mutation ($p: ID!) { setTag(name: "Autumn", project: $p, isSprint: true) { id } }',
+      { p: space.id },
+    )) as { setTag: { id: string } };
+    await page.setViewportSize({ width: 1440, height: 900 });
+    await page.goto(`/${space.id}/tasks/${setTag.id}`);
+    await page
+      .getByTestId('tasks-screen')
+      .getByRole('button', { name: 'Create', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    const dialog = dialogOf(page);
+    await nameIn(dialog).fill('Stack the hay');
+    // The list goes away elsewhere before the task is sent.
+    await gql(context.request, baseURL!, 'mutation ($id: ID!) { delTag(id: $id) { id } }', {
+      id: setTag.id,
+    });
+    const created = operation(page, 'SetTask');
+    await dialog.getByRole('button', { name: 'New Task' }).click();
+    const { errors } = (await (await created).json()) as { errors?: { message: string }[] };
+    expect(errors?.length).toBeGreaterThan(0);
+    await expect(dialog.getByRole('alert')).toContainText(errors![0]!.message);
+    await expect(nameIn(dialog)).toHaveValue('Stack the hay');
+    await expect(dialog.getByRole('button', { name: 'New Task' })).toBeEnabled();
+  });
+
   test('the chevrons go through the board and wrap around at its ends', async ({
     page,
     context,

@@ -29,6 +29,10 @@ export interface TaskData {
   tasks: Task[];
   /** The unresolved rows whose parent is `taskId`. */
   subtasks: Task[];
+  /** Whether the single task is being read. */
+  taskLoading: boolean;
+  /** Why the single task could not be read. */
+  taskError: ApolloError | undefined;
   tasksData: { getTasksNew: Task[] | null } | undefined;
   tasksLoading: boolean;
   tasksError: ApolloError | undefined;
@@ -80,6 +84,8 @@ export function useTaskData({
     task,
     tasks,
     subtasks,
+    taskLoading: single.loading,
+    taskError: single.error,
     tasksData: list.data,
     tasksLoading: list.loading,
     tasksError: list.error,

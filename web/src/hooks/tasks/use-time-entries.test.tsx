@@ -33,6 +33,10 @@ function writeTask(
   const getTask: Record<string, unknown> = {
     ...taskRow(id),
     preview: null,
+    description: null,
+    cover: null,
+    logo: null,
+    length: null,
     githubLinks: [],
     trackingTimes,
   };

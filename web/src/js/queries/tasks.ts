@@ -58,6 +58,15 @@ export const GET_TASK = gql`
     getTask(id: $id) {
       ...taskListData
       preview
+      description
+      cover
+      logo
+      length {
+        weeks
+        days
+        hours
+        minutes
+      }
       githubLinks {
         id
         type

@@ -249,7 +249,18 @@ describe('updateTaskCache on a real cache', () => {
     cache.writeQuery<Record<string, unknown>>({
       query: GET_TASK,
       variables: { id: 't1' },
-      data: { getTask: { ...taskRow('t1'), preview: null, githubLinks: [], trackingTimes: [] } },
+      data: {
+        getTask: {
+          ...taskRow('t1'),
+          preview: null,
+          description: null,
+          cover: null,
+          logo: null,
+          length: null,
+          githubLinks: [],
+          trackingTimes: [],
+        },
+      },
     });
     updateTaskCache(cache, taskRow('t1', { name: 'Renamed' }), NOW);
     expect(

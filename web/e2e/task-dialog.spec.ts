@@ -1,0 +1,284 @@
+import type { Locator, Page } from '@playwright/test';
+import { FRESH_PASSWORD, freshMember, gql } from './helpers/accounts';
+import { signInAs } from './helpers/session';
+import { columnNamed, namesIn, operation, seedSpace } from './helpers/tasks';
+import { expect, test } from './helpers/test';
+
+// Each test works in an account and a space of its own, so that the demo data stays as it was.
+
+const dialogOf = (page: Page) =>
+  page.getByRole('dialog').filter({ has: page.getByTestId('task-name') });
+const nameIn = (dialog: Locator) => dialog.getByTestId('task-name');
+
+/** Waits until no animation that ends is running (the dialog's opening, a menu's closing). */
+async function settled(page: Page) {
+  await page.mouse.move(5, 5);
+  await page.waitForFunction(() =>
+    document
+      .getAnimations()
+      .every(
+        (animation) =>
+          animation.playState !== 'running' ||
+          animation.effect?.getTiming().iterations === Infinity,
+      ),
+  );
+}
+
+function subscribedToTasks(page: Page): Promise<void> {
+  return new Promise((resolve) => {
+    page.on('websocket', (socket) =>
+      socket.on('framesent', (frame) => {
+        if (String(frame.payload).includes('subscription SubTask')) resolve();
+      }),
+    );
+  });
+}
+
+async function taskOnService(page: Page, baseURL: string, id: string) {
+  const { getTask } = (await gql(
+    page.context().request,
+    baseURL,
+    'query ($id: ID!) { getTask(id: $id) { name priority sprint { id } project { id } } }',
+    { id },
+  )) as { getTask: { name: string; priority: number | null; sprint: { id: string } | null } };
+  return getTask;
+}
+
+test.describe('the task dialog', () => {
+  test('a link opens the task, and a changed name and priority survive a reload', async ({
+    page,
+    context,
+    baseURL,
+    saveScreenshot,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Lena');
+    const space = await seedSpace(context.request, baseURL!, 'Trip', [
+      { name: 'Pack the tent', state: 0, mine: true, dueDays: 2 },
+    ]);
+    const id = space.tasks['Pack the tent']!;
+    // Wide enough for the subtasks panel.
+    await page.setViewportSize({ width: 1440, height: 900 });
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    const dialog = dialogOf(page);
+    await expect(nameIn(dialog)).toHaveValue('Pack the tent');
+    await expect(page).toHaveURL(new RegExp(`/${space.id}/tasks$`));
+
+    let saved = operation(page, 'EdiTask');
+    await nameIn(dialog).fill('Pack the big tent');
+    await nameIn(dialog).press('Enter');
+    expect((await saved).ok()).toBe(true);
+
+    saved = operation(page, 'EdiTask');
+    await dialog.getByRole('button', { name: 'No priority set' }).click();
+    await page.getByRole('menuitem', { name: 'High' }).click();
+    expect((await saved).ok()).toBe(true);
+    await expect
+      .poll(() => taskOnService(page, baseURL!, id))
+      .toMatchObject({ name: 'Pack the big tent', priority: 2 });
+
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    await expect(nameIn(dialog)).toHaveValue('Pack the big tent');
+    await expect(dialog.getByRole('button', { name: 'High' })).toBeVisible();
+    await expect(page.getByTestId('subtasks-panel')).toBeVisible();
+    await settled(page);
+    await saveScreenshot('task-dialog-saved-light');
+  });
+
+  test("another session's rename shows in the open dialog, but not into a name being typed", async ({
+    page,
+    context,
+    browser,
+    baseURL,
+  }) => {
+    const { email } = await freshMember(context.request, baseURL!, 'Omar');
+    const space = await seedSpace(context.request, baseURL!, 'Home', [
+      { name: 'Fix the shelf', state: 0 },
+    ]);
+    const id = space.tasks['Fix the shelf']!;
+    const second = await browser.newContext({ baseURL: baseURL! });
+    try {
+      await signInAs(second, baseURL!, email, FRESH_PASSWORD);
+      const rename = (name: string) =>
+        gql(
+          second.request,
+          baseURL!,
+          'mutation ($id: ID!, $name: String) { ediTask(id: $id, name: $name) { id } }',
+          {
+            id,
+            name,
+          },
+        );
+      const received: string[] = [];
+      page.on('websocket', (socket) =>
+        socket.on('framereceived', (frame) => received.push(String(frame.payload))),
+      );
+      const listening = subscribedToTasks(page);
+      await page.goto(`/${space.id}/tasks?t=${id}`);
+      await listening;
+      const dialog = dialogOf(page);
+      await expect(nameIn(dialog)).toHaveValue('Fix the shelf');
+
+      await rename('Fix the shelf today');
+      await expect(nameIn(dialog)).toHaveValue('Fix the shelf today');
+
+      await nameIn(dialog).click();
+      await page.keyboard.press('End');
+      await page.keyboard.type(' and');
+      await rename('Renamed meanwhile');
+      // The event has reached the page, and a frame later the field still holds what is typed.
+      await expect.poll(() => received.some((f) => f.includes('Renamed meanwhile'))).toBe(true);
+      await page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
+      await expect(nameIn(dialog)).toHaveValue('Fix the shelf today and');
+      await expect(nameIn(dialog)).toBeFocused();
+    } finally {
+      await second.close();
+    }
+  });
+
+  test('"New Task" in a list starts with that list, and closes once the service took it', async ({
+    page,
+    context,
+    baseURL,
+    saveScreenshot,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Pia');
+    const space = await seedSpace(context.request, baseURL!, 'Garden', [
+      { name: 'Water the beans', state: 0 },
+    ]);
+    const { setTag } = (await gql(
+      context.request,
+      baseURL!,
+      'mutation ($p: ID!) { setTag(name: "Spring", project: $p, isSprint: true) { id } }',
+      { p: space.id },
+    )) as { setTag: { id: string } };
+    await page.setViewportSize({ width: 1440, height: 900 });
+    await page.goto(`/${space.id}/tasks/${setTag.id}`);
+    await page
+      .getByTestId('tasks-screen')
+      .getByRole('button', { name: 'Create', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    const dialog = dialogOf(page);
+    await expect(dialog.getByRole('button', { name: 'List' })).toContainText('Spring');
+    await expect(dialog.getByText('To do', { exact: true })).toBeVisible();
+    await nameIn(dialog).fill('Sow the peas');
+    await settled(page);
+    await saveScreenshot('task-dialog-new-light');
+
+    const created = operation(page, 'SetTask');
+    await dialog.getByRole('button', { name: 'New Task' }).click();
+    const answer = await created;
+    expect(answer.ok()).toBe(true);
+    await expect(dialog).toHaveCount(0);
+    const { data } = (await answer.json()) as { data: { setTask: { id: string } } };
+    expect(await taskOnService(page, baseURL!, data.setTask.id)).toMatchObject({
+      name: 'Sow the peas',
+      sprint: { id: setTag.id },
+    });
+  });
+
+  test('a refused create keeps the dialog, the draft and the reason', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Quinn');
+    const space = await seedSpace(context.request, baseURL!, 'Barn', []);
+    const { setTag } = (await gql(
+      context.request,
+      baseURL!,
+      'mutation ($p: ID!) { setTag(name: "Autumn", project: $p, isSprint: true) { id } }',
+      { p: space.id },
+    )) as { setTag: { id: string } };
+    await page.setViewportSize({ width: 1440, height: 900 });
+    await page.goto(`/${space.id}/tasks/${setTag.id}`);
+    await page
+      .getByTestId('tasks-screen')
+      .getByRole('button', { name: 'Create', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    const dialog = dialogOf(page);
+    await nameIn(dialog).fill('Stack the hay');
+    // The list goes away elsewhere before the task is sent.
+    await gql(context.request, baseURL!, 'mutation ($id: ID!) { delTag(id: $id) { id } }', {
+      id: setTag.id,
+    });
+    const created = operation(page, 'SetTask');
+    await dialog.getByRole('button', { name: 'New Task' }).click();
+    const { errors } = (await (await created).json()) as { errors?: { message: string }[] };
+    expect(errors?.length).toBeGreaterThan(0);
+    await expect(dialog.getByRole('alert')).toContainText(errors![0]!.message);
+    await expect(nameIn(dialog)).toHaveValue('Stack the hay');
+    await expect(dialog.getByRole('button', { name: 'New Task' })).toBeEnabled();
+  });
+
+  test('the chevrons go through the board and wrap around at its ends', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Rui');
+    const space = await seedSpace(context.request, baseURL!, 'Shop', [
+      { name: 'Order paint', state: 0 },
+      { name: 'Sand the door', state: 0 },
+      { name: 'Hang the door', state: 2 },
+    ]);
+    await page.goto(`/${space.id}/tasks`);
+    await expect.poll(() => namesIn(columnNamed(page, 'Done'))).toEqual(['Hang the door']);
+    await page.getByText('Hang the door', { exact: true }).click();
+    const dialog = dialogOf(page);
+    await expect(nameIn(dialog)).toHaveValue('Hang the door');
+    await dialog.getByRole('button', { name: 'Next task' }).click();
+    await expect(nameIn(dialog)).toHaveValue('Order paint');
+    await dialog.getByRole('button', { name: 'Previous task' }).click();
+    await expect(nameIn(dialog)).toHaveValue('Hang the door');
+    await dialog.getByRole('button', { name: 'Previous task' }).click();
+    await expect(nameIn(dialog)).toHaveValue('Sand the door');
+  });
+
+  test('the dark theme, and a narrow window without the subtasks panel', async ({
+    page,
+    context,
+    baseURL,
+    saveScreenshot,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Sol');
+    await gql(
+      context.request,
+      baseURL!,
+      'mutation { setSetting(name: "darkmode", active: true) { id } }',
+    );
+    const space = await seedSpace(context.request, baseURL!, 'Studio', [
+      { name: 'Record the intro', state: 1, mine: true, dueDays: 1, priority: 3 },
+    ]);
+    const id = space.tasks['Record the intro']!;
+    await page.setViewportSize({ width: 1440, height: 900 });
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+    const dialog = dialogOf(page);
+    await expect(nameIn(dialog)).toHaveValue('Record the intro');
+    await expect(page.getByTestId('subtasks-panel')).toBeVisible();
+    await settled(page);
+    await saveScreenshot('task-dialog-saved-dark');
+
+    await page.setViewportSize({ width: 1200, height: 800 });
+    await expect(page.getByTestId('subtasks-panel')).toBeHidden();
+    await expect(dialog.getByRole('button', { name: 'Subtasks panel' })).toBeHidden();
+    await settled(page);
+    await saveScreenshot('task-dialog-narrow-dark');
+
+    await page.setViewportSize({ width: 1440, height: 900 });
+    await dialog.getByRole('button', { name: 'Close' }).click();
+    await expect(dialog).toHaveCount(0);
+    await page
+      .getByTestId('tasks-screen')
+      .getByRole('button', { name: 'Create', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    await nameIn(dialogOf(page)).fill('Mix the track');
+    await settled(page);
+    await saveScreenshot('task-dialog-new-dark');
+  });
+});

@@ -47,10 +47,7 @@ describe('parseInternalLink', () => {
 
 describe('classifyLink', () => {
   it.each<[string, ReturnType<typeof classifyLink>]>([
-    [
-      `/${SPACE}/d/w1`,
-      { kind: 'internal', to: `/${SPACE}/d/w1`, link: { type: 'doc', id: 'w1' } },
-    ],
+    [`/${SPACE}/d/w1`, { kind: 'internal', to: `/${SPACE}/d/w1`, link: { type: 'doc', id: 'w1' } }],
     [`?t=t1#top`, { kind: 'internal', to: '/?t=t1#top', link: { type: 'task', id: 't1' } }],
     // A relative link to the tasks screen without a space id is internal, without a card.
     ['/tasks?view=board', { kind: 'internal', to: '/tasks?view=board', link: undefined }],
@@ -79,7 +76,11 @@ describe('classifyLink', () => {
     ],
     [
       `https://evil-halvenrod.com/${SPACE}?t=t1`,
-      { kind: 'external', url: `https://evil-halvenrod.com/${SPACE}?t=t1`, host: 'evil-halvenrod.com' },
+      {
+        kind: 'external',
+        url: `https://evil-halvenrod.com/${SPACE}?t=t1`,
+        host: 'evil-halvenrod.com',
+      },
     ],
     [
       `https://halvenrod.com.evil.example/?t=t1`,
@@ -125,6 +126,10 @@ describe('classifyLink', () => {
     'java\nscript:alert(1)',
     'java\rscript:alert(1)',
     'javascript\t:alert(1)',
+    'java script:alert(1)',
+    'java\u00a0script:alert(1)',
+    'java\u200bscript:alert(1)',
+    'j a v a s c r i p t:alert(1)',
     'javascript:/*http://x*/alert(1)',
     'vbscript:msgbox(1)',
     'VBScript:msgbox(1)',

@@ -64,6 +64,14 @@ export type LinkTarget =
   | { kind: 'mail'; url: string };
 
 const FOLLOWED_SCHEMES = new Set(['http:', 'https:', 'mailto:']);
+const SCHEME = /^([a-z][a-z0-9+.-]*):/i;
+// Blanks and control characters, which some readers drop from inside a scheme.
+const BLANKS = /[\u0000-\u0020\u007f-\u00a0\u1680\u2000-\u200f\u2028-\u202f\u205f\u3000\ufeff]+/g;
+
+// A scheme that appears once the blanks are gone ("java script:") counts as written.
+function hiddenScheme(href: string): string | undefined {
+  return SCHEME.exec(href.replace(BLANKS, ''))?.[1]?.toLowerCase();
+}
 
 function pageUrl(origin: string): URL | undefined {
   return parse(origin, 'http://invalid.invalid');
@@ -76,7 +84,10 @@ function sameOrigin(url: URL, page: URL | undefined): boolean {
 
 /** Whether `host` is the service's domain or one of its sub-domains, by parsed host names. */
 export function isServiceHost(host: string, serviceDomain: string): boolean {
-  const domain = serviceDomain.trim().toLowerCase().replace(/^\.+|\.+$/g, '');
+  const domain = serviceDomain
+    .trim()
+    .toLowerCase()
+    .replace(/^\.+|\.+$/g, '');
   const name = host.toLowerCase().replace(/\.+$/, '');
   return domain !== '' && (name === domain || name.endsWith(`.${domain}`));
 }
@@ -93,6 +104,10 @@ export function classifyLink(href: string | undefined | null, context: LinkConte
   if (!url) return { kind: 'plain' };
   const own = sameOrigin(url, page);
   if (!own && !FOLLOWED_SCHEMES.has(url.protocol)) return { kind: 'plain' };
+  const scheme = hiddenScheme(href);
+  if (scheme && !FOLLOWED_SCHEMES.has(`${scheme}:`) && `${scheme}:` !== page?.protocol) {
+    return { kind: 'plain' };
+  }
   if (url.protocol === 'mailto:') return { kind: 'mail', url: url.href };
   const to = `${url.pathname}${url.search}${url.hash}`;
   // Relative addresses ("/…", "?…") resolve onto the page's origin; "//host/…" does not.

@@ -13,7 +13,10 @@ describe('link previews', () => {
   });
 
   it('stay off when the settings are blank', () => {
-    const settings = readPreviewSettings({ VITE_SCREENSHOT_SERVICE: '  ', VITE_FAVICON_SERVICE: '' });
+    const settings = readPreviewSettings({
+      VITE_SCREENSHOT_SERVICE: '  ',
+      VITE_FAVICON_SERVICE: '',
+    });
     expect(screenshotUrl(ADDRESS, settings)).toBeUndefined();
     expect(faviconUrl('files.example.org', settings)).toBeUndefined();
   });

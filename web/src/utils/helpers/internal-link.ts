@@ -66,6 +66,7 @@ export type LinkTarget =
 const FOLLOWED_SCHEMES = new Set(['http:', 'https:', 'mailto:']);
 const SCHEME = /^([a-z][a-z0-9+.-]*):/i;
 // Blanks and control characters, which some readers drop from inside a scheme.
+// eslint-disable-next-line no-control-regex -- control characters are what it looks for
 const BLANKS = /[\u0000-\u0020\u007f-\u00a0\u1680\u2000-\u200f\u2028-\u202f\u205f\u3000\ufeff]+/g;
 
 // A scheme that appears once the blanks are gone ("java script:") counts as written.

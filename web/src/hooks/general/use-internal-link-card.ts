@@ -9,9 +9,8 @@ export interface InternalLinkCardData {
   file?: File;
   event?: EventType;
   space?: Project;
+  /** True while the read runs; after it, no object means it is gone, unknown or not readable. */
   loading: boolean;
-  /** The service gave nothing: an error, a deleted object or an unknown id. */
-  missing: boolean;
 }
 
 interface Answers {
@@ -25,7 +24,7 @@ interface Answers {
 function pick(
   link: InternalLink,
   data: Answers | undefined,
-): Omit<InternalLinkCardData, 'loading' | 'missing'> {
+): Omit<InternalLinkCardData, 'loading'> {
   switch (link.type) {
     case 'task':
       return { task: data?.getTask ?? undefined };
@@ -56,7 +55,5 @@ export function useInternalLinkCard(
     context: CARD_READ_CONTEXT,
     fetchPolicy: 'cache-first',
   });
-  const found = pick(link, data);
-  const missing = !loading && !skip && Object.values(found).every((value) => value === undefined);
-  return { ...found, loading: loading || skip, missing };
+  return { ...pick(link, data), loading: loading || skip };
 }

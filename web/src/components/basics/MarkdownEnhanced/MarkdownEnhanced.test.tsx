@@ -234,6 +234,46 @@ describe('cards', () => {
     expect(toasts).toEqual([]);
   });
 
+  it.each<[string, number, string, boolean]>([
+    ['on now', -10, 'Join now', true],
+    ['later', 24 * 60, 'Join', false],
+  ])(
+    'of a meeting %s offers %j, opening the room in its own window',
+    async (_name, startsIn, join, live) => {
+      const minute = 60_000;
+      const open = vi.spyOn(window, 'open').mockReturnValue(null);
+      const { sent } = show('[standup](/meetingroom/r1)', {
+        GetEvent: () => ({
+          __typename: 'Event',
+          id: 'e1',
+          title: 'Standup',
+          startDate: new Date(Date.now() + startsIn * minute).toISOString(),
+          endDate: new Date(Date.now() + (startsIn + 30) * minute).toISOString(),
+          meet: { __typename: 'Meetingroom', id: 'r1' },
+          usersAccepted: [{ __typename: 'User', id: 'u1' }],
+          usersInvited: [
+            { __typename: 'User', id: 'u1' },
+            { __typename: 'User', id: 'u2' },
+          ],
+        }),
+      });
+      fireEvent.pointerEnter(screen.getByRole('link', { name: 'standup' }));
+      const card = await screen.findByTestId('link-card');
+      await within(card).findByText('Standup');
+      expect(sent('GetEvent')).toEqual([expect.objectContaining({ variables: { meet: 'r1' } })]);
+      expect(within(card).queryByText('Live now') !== null).toBe(live);
+      // Accepted and invited people, each once.
+      expect(within(card).getAllByLabelText('Unknown')).toHaveLength(2);
+      expect(within(card).getByText(`${window.location.host}/meetingroom/r1`)).toBeTruthy();
+      fireEvent.click(within(card).getByRole('button', { name: join }));
+      expect(open).toHaveBeenCalledWith(
+        `${window.location.origin}/meetingroom/r1`,
+        '_blank',
+        undefined,
+      );
+    },
+  );
+
   it('has none for an in-app link that names no object', () => {
     show('[board](/tasks)');
     fireEvent.pointerEnter(screen.getByRole('link', { name: 'board' }));

@@ -73,4 +73,11 @@ test('rendered markdown shows live cards on hover and never follows a script lin
   expect(navigations).toBe(0);
   expect(dialogs).toEqual([]);
   await shootSection(page, section, 'markdown-section');
+
+  await page.goto(new URL('/gallery.html?theme=dark#markdown', galleryUrl()).href);
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+  await section.scrollIntoViewIfNeeded();
+  await section.getByRole('link', { name: 'launch plan' }).hover();
+  await expect(card).toContainText('Launch plan');
+  await shootSection(page, section, 'markdown-doc-card-dark');
 });

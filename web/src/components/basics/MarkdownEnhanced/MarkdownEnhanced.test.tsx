@@ -274,6 +274,37 @@ describe('cards', () => {
     },
   );
 
+  it('reads a card ahead once its link comes near the viewport, and only then', async () => {
+    const observers: Array<(near: boolean) => void> = [];
+    const report = (near: boolean) => observers.forEach((tell) => tell(near));
+    class NearObserver {
+      constructor(private readonly callback: IntersectionObserverCallback) {}
+      observe() {
+        observers.push((near) =>
+          this.callback(
+            [{ isIntersecting: near } as IntersectionObserverEntry],
+            this as unknown as IntersectionObserver,
+          ),
+        );
+      }
+      disconnect() {}
+    }
+    vi.stubGlobal('IntersectionObserver', NearObserver);
+    try {
+      const { sent } = show('[the notes](/?t=t1) and [the board](/tasks)');
+      act(() => report(false));
+      expect(sent('GetTask')).toEqual([]);
+      act(() => report(true));
+      await waitFor(() =>
+        expect(sent('GetTask')).toEqual([expect.objectContaining({ variables: { id: 't1' } })]),
+      );
+      // The board link names no object: nothing else is read.
+      expect(sent('GetTask').length + sent('GetWall').length + sent('GetFile').length).toBe(1);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
   it('has none for an in-app link that names no object', () => {
     show('[board](/tasks)');
     fireEvent.pointerEnter(screen.getByRole('link', { name: 'board' }));

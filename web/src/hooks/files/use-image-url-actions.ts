@@ -22,6 +22,7 @@ export interface ImageUrlActions {
  * subsystem that stores pictures is not built yet, so both say so instead of pretending.
  */
 export function useImageUrlActions(options: ImageUrlActionsOptions): ImageUrlActions {
+  // The address, alt text and element are what the real actions will read.
   void options;
   const { showToast } = useDialog();
   const notYet = useCallback(

@@ -43,6 +43,26 @@ const layerRestrictions = {
   ],
 };
 
+// The markdown renderer and its plugins stay behind MarkdownEnhanced, as the headless
+// primitives stay behind the kit; raw HTML in markdown is never parsed.
+const MARKDOWN_MESSAGE = 'Render markdown with components/basics/MarkdownEnhanced.';
+const RAW_MARKDOWN_MESSAGE = 'Markdown is rendered without raw HTML.';
+const markdownRawRestrictions = {
+  patterns: [{ group: ['rehype-raw', 'rehype-raw/*'], message: RAW_MARKDOWN_MESSAGE }],
+};
+const markdownRestrictions = {
+  paths: [
+    { name: 'react-markdown', message: MARKDOWN_MESSAGE },
+    { name: 'remark-gfm', message: MARKDOWN_MESSAGE },
+  ],
+  patterns: [
+    {
+      group: ['remark-*', 'rehype-*', 'micromark*', 'mdast-*', 'hast-*'],
+      message: MARKDOWN_MESSAGE,
+    },
+  ],
+};
+
 // Markup reaches the page through components, never as raw HTML.
 const RAW_HTML_MESSAGE = 'Render through components; raw HTML is not allowed.';
 const noRawHtml = [
@@ -95,7 +115,7 @@ export default tseslint.config(
   {
     files: ['src/**/*.{ts,tsx}'],
     ignores: ['src/prismel/**'],
-    rules: restrictImports(kitRestrictions, kitIndexRestrictions),
+    rules: restrictImports(kitRestrictions, kitIndexRestrictions, markdownRestrictions),
   },
   {
     // The providers create the client and hand it to the tree.
@@ -105,12 +125,32 @@ export default tseslint.config(
       'src/components/App/AppWithProviders.tsx',
       ...TEST_FILES,
     ],
-    rules: restrictImports(kitRestrictions, kitIndexRestrictions, dataRestrictions),
+    rules: restrictImports(
+      kitRestrictions,
+      kitIndexRestrictions,
+      dataRestrictions,
+      markdownRestrictions,
+    ),
+  },
+  {
+    files: ['src/components/basics/MarkdownEnhanced/**/*.{ts,tsx}'],
+    ignores: TEST_FILES,
+    rules: restrictImports(
+      kitRestrictions,
+      kitIndexRestrictions,
+      dataRestrictions,
+      markdownRawRestrictions,
+    ),
   },
   {
     files: ['src/utils/**/*.{ts,tsx}', 'src/js/**/*.{ts,tsx}', 'src/hooks/**/*.{ts,tsx}'],
     ignores: TEST_FILES,
-    rules: restrictImports(kitRestrictions, kitIndexRestrictions, layerRestrictions),
+    rules: restrictImports(
+      kitRestrictions,
+      kitIndexRestrictions,
+      layerRestrictions,
+      markdownRestrictions,
+    ),
   },
   {
     files: ['**/*.js'],

@@ -19,6 +19,8 @@ interface ImportMetaEnv {
   readonly VITE_ANDROID_APP_ID?: string;
   readonly VITE_ASSISTANT_EMAIL?: string;
   readonly VITE_ASSISTANT_AVATAR?: string;
+  readonly VITE_SCREENSHOT_SERVICE?: string;
+  readonly VITE_FAVICON_SERVICE?: string;
 }
 
 interface ImportMeta {

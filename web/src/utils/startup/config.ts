@@ -105,6 +105,24 @@ export function readAssistantSettings(env: BuildEnv): AssistantSettings {
   });
 }
 
+/**
+ * Outside services that draw previews of external links. Every link shown would be sent
+ * to them (pre-signed addresses and tokens included), so each is off unless configured.
+ */
+export interface PreviewSettings {
+  /** Address of a website-screenshot service; `{url}` stands for the encoded page address. Empty: none. */
+  readonly screenshotService: string;
+  /** Address of a favicon service; `{host}` stands for the host name. Empty: none. */
+  readonly faviconService: string;
+}
+
+export function readPreviewSettings(env: BuildEnv): PreviewSettings {
+  return Object.freeze({
+    screenshotService: setting(env.VITE_SCREENSHOT_SERVICE, ''),
+    faviconService: setting(env.VITE_FAVICON_SERVICE, ''),
+  });
+}
+
 export function readBuildConfig(env: BuildEnv): BuildConfig {
   return Object.freeze({
     apiOrigin: withTrailingSlash(setting(env.VITE_API_ORIGIN, DEV_HTTP)),
@@ -124,3 +142,5 @@ export const buildConfig: BuildConfig = readBuildConfig(import.meta.env);
 export const authSettings: AuthSettings = readAuthSettings(import.meta.env);
 
 export const assistantSettings: AssistantSettings = readAssistantSettings(import.meta.env);
+
+export const previewSettings: PreviewSettings = readPreviewSettings(import.meta.env);

@@ -31,7 +31,7 @@ test('rendered markdown shows live cards on hover and never follows a script lin
     dialogs.push(dialog.message());
     void dialog.dismiss();
   });
-  await page.goto(new URL('/gallery.html#markdown', galleryUrl()).href);
+  await page.goto(new URL('/gallery.html?section=markdown', galleryUrl()).href);
   const section = page.getByTestId('section-markdown');
   await expect(section).toBeVisible();
   await section.scrollIntoViewIfNeeded();
@@ -74,7 +74,7 @@ test('rendered markdown shows live cards on hover and never follows a script lin
   expect(dialogs).toEqual([]);
   await shootSection(page, section, 'markdown-section');
 
-  await page.goto(new URL('/gallery.html?theme=dark#markdown', galleryUrl()).href);
+  await page.goto(new URL('/gallery.html?theme=dark&section=markdown', galleryUrl()).href);
   await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
   await section.scrollIntoViewIfNeeded();
   await section.getByRole('link', { name: 'launch plan' }).hover();

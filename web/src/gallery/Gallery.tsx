@@ -22,12 +22,21 @@ const sections = Object.entries(modules)
   })
   .sort((a, b) => a.id.localeCompare(b.id));
 
+// `?section=<id>` draws that section alone: the whole page is slow to lay out, and a test
+// that works in one section need not pay for the others.
+function shownSections() {
+  const only = new URLSearchParams(window.location.search).get('section');
+  const found = sections.filter(({ id }) => id === only);
+  return found.length ? found : sections;
+}
+
 function initialTheme(): Theme {
   return new URLSearchParams(window.location.search).get('theme') === 'dark' ? 'dark' : 'light';
 }
 
 export function Gallery() {
   const [theme, setTheme] = useState<Theme>(initialTheme);
+  const [shown] = useState(shownSections);
 
   // The gallery is a long page: it scrolls, unlike the application's frame.
   useEffect(() => {
@@ -73,7 +82,7 @@ export function Gallery() {
         </div>
       </header>
       <main className="flex flex-col gap-6 p-8">
-        {sections.map(({ id, title, Section }) => (
+        {shown.map(({ id, title, Section }) => (
           <section
             key={id}
             id={id}

@@ -49,14 +49,8 @@ export default function TaskModal() {
           className="flex min-h-0 w-full flex-1"
         >
           {isNew || !shown ? null : (
-            <aside
-              data-testid="subtasks-panel"
-              className={
-                isSubtasksOpen
-                  ? 'hidden w-[250px] shrink-0 overflow-y-auto border-r border-primaryBorder min-[1300px]:block'
-                  : 'hidden'
-              }
-            >
+            // The panel draws its own border and scroll area; narrow windows leave it out.
+            <div className={isSubtasksOpen ? 'hidden shrink-0 min-[1300px]:flex' : 'hidden'}>
               <Subtasks
                 task={shown}
                 isNew={isNew}
@@ -64,7 +58,7 @@ export default function TaskModal() {
                 originalTask={task.originalTask}
                 isTemplate={isTemplate}
               />
-            </aside>
+            </div>
           )}
           <div className="min-w-0 flex-1 overflow-y-auto">
             {loadError ? (

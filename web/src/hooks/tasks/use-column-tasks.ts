@@ -1,4 +1,4 @@
-import { useQuery } from '@apollo/client';
+import { gql, useQuery } from '@apollo/client';
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import {
   PERSONAL_BOARD,
@@ -35,7 +35,10 @@ export interface ColumnTasksOptions {
 }
 
 export interface ColumnTasks {
-  /** What the column shows: its members narrowed by the settings, in display order. */
+  /**
+   * What the column shows: its members narrowed by the settings, in display order. Each row
+   * carries what the column orders, narrows and places by; `useTaskRow` reads a whole row.
+   */
   tasks: Task[];
   /** Every loaded row, resolved. */
   rawTasks: Task[];
@@ -59,6 +62,89 @@ interface Paging {
 }
 
 const NONE: Task[] = [];
+
+// What a column reads of each row: the fields it orders, counts, narrows, searches and places
+// a drop or a quick add by. Its cards read their whole rows themselves, so a long column pays
+// for these few fields of every row and the full rows of the shown cards only.
+const ROW_FIELDS = `
+  id
+  name
+  positionSection
+  positionDuedate
+  positionAsignee
+  deadline
+  priority
+  completedAt
+  updatedAt
+  createdAt
+  deletedAt
+  stateProject {
+    id
+    value
+  }
+  parentTask {
+    id
+  }
+`;
+// Read only while a list segment, a filter or an order looks at them.
+const REFERENCE_FIELDS = `
+  sprint {
+    id
+  }
+  tags {
+    id
+  }
+  users {
+    id
+  }
+  project {
+    id
+  }
+`;
+
+// The list as the page query stores it (same field, same arguments), read from the cache only.
+function columnRowsQuery(fields: string) {
+  return gql`
+    query ColumnRows(
+      $project: ID
+      $stateProject: ID
+      $assignees: [ID]
+      $duedate: String
+      $first: Int
+      $skip: Int
+      $sort: String
+      $sortDirection: String
+    ) {
+      getTasksNew(
+        project: $project
+        stateProject: $stateProject
+        assignees: $assignees
+        duedate: $duedate
+        first: $first
+        skip: $skip
+        sort: $sort
+        sortDirection: $sortDirection
+      ) {
+        ${fields}
+      }
+    }
+  `;
+}
+const COLUMN_ROWS = columnRowsQuery(ROW_FIELDS);
+const COLUMN_ROWS_WITH_REFERENCES = columnRowsQuery(ROW_FIELDS + REFERENCE_FIELDS);
+
+const PRIORITY_FILTERS = new Set(['low', 'normal', 'high', 'urgent']);
+const REFERENCE_ORDERS = new Set(['assignee', 'author', 'sprint']);
+
+/** Whether the column's narrowing reads a row's list, tags, people or space. */
+export function readsReferences(listId: string | undefined, filters?: ColumnFilters): boolean {
+  if (listId) return true;
+  const filter = filters?.filter;
+  if (filter && filter !== 'all' && filter !== 'folder' && !PRIORITY_FILTERS.has(filter)) {
+    return true;
+  }
+  return REFERENCE_ORDERS.has(filters?.order ?? '');
+}
 
 /**
  * One column's tasks, ten a page: the query of its grouping variable, paging by `skip`, the
@@ -100,15 +186,42 @@ export function useColumnTasks({
   );
   const key = JSON.stringify([projectId, stateProject, assigneeKey, duedate, sent, sortDirection]);
 
-  const query = useQuery<{ getTasksNew: Task[] | null }>(GET_TASKS, {
-    variables,
-    skip: skip || collapsed,
-    fetchPolicy: 'cache-and-network',
-    nextFetchPolicy: 'cache-first',
-  });
-  const { data, fetchMore, refetch } = query;
-  const rows = data?.getTasksNew ?? NONE;
-  const loading = query.loading && !data;
+  const skipped = skip || collapsed;
+  // The column watches its rows in the cache; its pages come from the network through the
+  // full query, which writes whole rows for the cards without reading them back.
+  const query = useQuery<{ getTasksNew?: Task[] | null }>(
+    readsReferences(listId, filters) ? COLUMN_ROWS_WITH_REFERENCES : COLUMN_ROWS,
+    { variables, skip: skipped, fetchPolicy: 'cache-only', returnPartialData: true },
+  );
+  const { fetchMore } = query;
+  const listed = query.data?.getTasksNew;
+  const rows = listed ?? NONE;
+  const fetchPage = useCallback(
+    (skipRows: number) =>
+      fetchMore<{ getTasksNew: Task[] | null }>({
+        query: GET_TASKS,
+        variables: { ...variables, skip: skipRows },
+      }),
+    [fetchMore, variables],
+  );
+  const refetch = useCallback(() => fetchPage(0), [fetchPage]);
+
+  // The first page is asked for whenever the column shows and its variables are new to it.
+  const [answered, setAnswered] = useState<string | undefined>(undefined);
+  const requested = useRef<string | undefined>(undefined);
+  useEffect(() => {
+    if (skipped) {
+      requested.current = undefined;
+      return;
+    }
+    if (requested.current === key) return;
+    requested.current = key;
+    const settle = () => {
+      if (requested.current === key) setAnswered(key);
+    };
+    fetchPage(0).then(settle, settle);
+  }, [skipped, key, fetchPage]);
+  const loading = !skipped && listed == null && answered !== key;
 
   const resolvers = useTaskResolvers(given);
   const rawTasks = useMemo(
@@ -133,9 +246,9 @@ export function useColumnTasks({
 
   // Read by loadMore when it runs, not when it was made; the flag lives outside rendering so
   // that two calls in one tick send one request.
-  const latest = useRef({ key, pages: current.pages, hasMore, loading, fetchMore });
+  const latest = useRef({ key, pages: current.pages, hasMore, loading, fetchPage });
   useLayoutEffect(() => {
-    latest.current = { key, pages: current.pages, hasMore, loading, fetchMore };
+    latest.current = { key, pages: current.pages, hasMore, loading, fetchPage };
   });
   const inFlight = useRef(false);
 
@@ -145,13 +258,13 @@ export function useColumnTasks({
       pages,
       hasMore: more,
       loading: busy,
-      fetchMore: fetchPage,
+      fetchPage: fetchNext,
     } = latest.current;
     if (!more || busy || inFlight.current) return;
     inFlight.current = true;
     setLoadingMore(true);
     try {
-      const result = await fetchPage({ variables: { skip: pages * TASKS_PAGE_SIZE } });
+      const result = await fetchNext(pages * TASKS_PAGE_SIZE);
       const got = result.data?.getTasksNew?.length ?? 0;
       setPaging((prev) => {
         // An answer for variables the column no longer shows counts for nothing.

@@ -189,6 +189,7 @@ export function State({
               column={column}
               tasks={tasks}
               filters={filters}
+              resolvers={resolvers}
               scroller={scroller}
               draggedId={draggedId}
               frozen={active !== null && !draggingTask}

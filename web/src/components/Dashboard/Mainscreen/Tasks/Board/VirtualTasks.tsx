@@ -2,6 +2,8 @@ import { SortableContext, useSortable, verticalListSortingStrategy } from '@dnd-
 import { ownListeners } from '../../../../basics/dnd/own-listeners';
 import { type Range, defaultRangeExtractor, useVirtualizer } from '@tanstack/react-virtual';
 import { type CSSProperties, memo, useCallback, useMemo, useRef } from 'react';
+import { useTaskRow } from '../../../../../hooks/tasks/use-task-card';
+import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
 import type { FilterType, ID, StateType, Task as TaskType } from '../../../../../js/types';
 import { Task } from '../Task';
 import { observeRectOrWindow, useNearView, useOffsetWithin } from './scroll-area';
@@ -32,16 +34,20 @@ const SortableTask = memo(function SortableTask({
   top,
   column,
   filters,
+  resolvers,
   measure,
 }: {
+  /** The column's row of the task; the card draws the whole row. */
   task: TaskType;
   index: number;
   /** Where the virtualizer placed it inside the list. */
   top: number;
   column: StateType;
   filters: FilterType;
+  resolvers: TaskResolvers;
   measure: (element: HTMLDivElement | null) => void;
 }) {
+  const row = useTaskRow(task, resolvers);
   const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
     id: task.id,
   });
@@ -64,7 +70,7 @@ const SortableTask = memo(function SortableTask({
   };
   return (
     <div ref={ref} data-index={index} style={style} {...attributes} {...ownListeners(listeners)}>
-      <Task task={task} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
+      <Task task={row} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
     </div>
   );
 });
@@ -73,6 +79,7 @@ export interface VirtualTasksProps {
   column: StateType;
   tasks: TaskType[];
   filters: FilterType;
+  resolvers: TaskResolvers;
   /** The element that scrolls the tasks: a board column's own area, or the whole list. */
   scroller: HTMLElement | null;
   /** The item being dragged, kept mounted however far it is scrolled away. */
@@ -90,6 +97,7 @@ export function VirtualTasks({
   column,
   tasks,
   filters,
+  resolvers,
   scroller,
   draggedId,
   frozen = false,
@@ -143,6 +151,7 @@ export function VirtualTasks({
               top={item.start - scrollMargin}
               column={column}
               filters={filters}
+              resolvers={resolvers}
               measure={virtualizer.measureElement}
             />
           ) : null;

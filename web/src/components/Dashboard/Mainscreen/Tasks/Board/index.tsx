@@ -20,7 +20,11 @@ import { useEffect, useMemo, useState } from 'react';
 import { useSpaceData } from '../../../../../hooks/spaces/use-space-data';
 import { useTaskColumns } from '../../../../../hooks/tasks/use-task-columns';
 import { BOARD_DROP_AREA, useTaskDragging } from '../../../../../hooks/tasks/use-task-dragging';
-import { useTaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
+import { useTaskRow } from '../../../../../hooks/tasks/use-task-card';
+import {
+  type TaskResolvers,
+  useTaskResolvers,
+} from '../../../../../hooks/tasks/use-task-resolvers';
 import { useTaskUpdate } from '../../../../../hooks/tasks/use-task-update';
 import { useTeamCurrent } from '../../../../../hooks/teams/use-team-current';
 import { useParams } from '../../../../../hooks/use-params';
@@ -83,6 +87,20 @@ function findTask(id: string): TaskType | undefined {
     if (task) return task;
   }
   return undefined;
+}
+
+/** The lifted card: the whole row of the task its column lists. */
+function LiftedTask({
+  task,
+  resolvers,
+  filters,
+}: {
+  task: TaskType;
+  resolvers: TaskResolvers;
+  filters: FilterType;
+}) {
+  const row = useTaskRow(task, resolvers);
+  return <Task task={row} view={filters.grid ? 'board' : 'list'} filters={filters} />;
 }
 
 /** The columns of the open space (or of all spaces) as a board or a list. */
@@ -192,7 +210,7 @@ export function Board({ filters }: BoardProps) {
             data-testid="drag-overlay"
             className="w-[258px] cursor-grabbing shadow-xl transition-transform data-[lifted]:rotate-[1.5deg] data-[lifted]:scale-[1.02]"
           >
-            <Task task={dragged} view={grid ? 'board' : 'list'} filters={filters} />
+            <LiftedTask task={dragged} resolvers={resolvers} filters={filters} />
           </div>
         ) : null}
       </DragOverlay>

@@ -1,7 +1,10 @@
 import {
+  type Active,
   DndContext,
   type DragEndEvent,
+  type DragOverEvent,
   type DragStartEvent,
+  type Over,
   DragOverlay,
   type DropAnimation,
   KeyboardSensor,
@@ -12,6 +15,7 @@ import {
 } from '@dnd-kit/core';
 import {
   SortableContext,
+  hasSortableData,
   horizontalListSortingStrategy,
   sortableKeyboardCoordinates,
   verticalListSortingStrategy,
@@ -89,6 +93,26 @@ function findTask(id: string): TaskType | undefined {
   return undefined;
 }
 
+/** The drop area a drag is over: the column of the card under it, or the column itself. */
+function overColumn(over: Over | null): unknown {
+  const sortable = (over?.data.current as { sortable?: { containerId?: unknown } } | undefined)
+    ?.sortable;
+  return sortable?.containerId ?? over?.id;
+}
+
+/** A card (or a row) is dragged, not a column. */
+function isTaskDrag(active: Active): boolean {
+  return !hasSortableData(active) || active.data.current.sortable.containerId !== BOARD_DROP_AREA;
+}
+
+/** What the columns draw of the drag under way. */
+interface DragShown {
+  /** The dragged card; none while columns are reordered. */
+  taskId?: string;
+  /** The column the dragged card is over. */
+  over?: unknown;
+}
+
 /** The lifted card: the whole row of the task its column lists. */
 function LiftedTask({
   task,
@@ -150,9 +174,22 @@ export function Board({ filters }: BoardProps) {
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
   );
   const [dragged, setDragged] = useState<TaskType | undefined>();
-  const onDragStart = ({ active }: DragStartEvent) => setDragged(findTask(String(active.id)));
+  const [drag, setDrag] = useState<DragShown | null>(null);
+  const onDragStart = ({ active }: DragStartEvent) => {
+    setDragged(findTask(String(active.id)));
+    setDrag(isTaskDrag(active) ? { taskId: String(active.id) } : {});
+  };
+  const onDragOver = ({ over }: DragOverEvent) => {
+    const column = overColumn(over);
+    setDrag((shown) => (shown && shown.over !== column ? { ...shown, over: column } : shown));
+  };
+  const onDragCancel = () => {
+    setDragged(undefined);
+    setDrag(null);
+  };
   const onDragEnd = (event: DragEndEvent) => {
     setDragged(undefined);
+    setDrag(null);
     const result = toDropResult(event);
     if (result) void handleDragEnd(result);
   };
@@ -170,8 +207,9 @@ export function Board({ filters }: BoardProps) {
       sensors={sensors}
       collisionDetection={closestCorners}
       onDragStart={onDragStart}
+      onDragOver={onDragOver}
       onDragEnd={onDragEnd}
-      onDragCancel={() => setDragged(undefined)}
+      onDragCancel={onDragCancel}
     >
       <div
         data-testid="board"
@@ -198,6 +236,9 @@ export function Board({ filters }: BoardProps) {
               resolvers={resolvers}
               isDone={column.id === doneId}
               sortable={sections && Boolean(projectId)}
+              draggedId={drag?.taskId}
+              tinted={drag?.taskId !== undefined && drag.over === column.id}
+              frozen={drag !== null && drag.taskId === undefined}
             />
           ))}
         </SortableContext>

@@ -6,7 +6,7 @@ import { scriptedLink } from '../../test/scripted-link';
 import { createCache } from '../../utils/startup/api/cache';
 import { GET_TASKS } from '../../js/queries';
 import { taskRow } from '../../test/fixtures';
-import { readsReferences, useColumnTasks } from './use-column-tasks';
+import { columnRowFields, readsReferences, useColumnTasks } from './use-column-tasks';
 
 afterEach(cleanup);
 
@@ -71,6 +71,43 @@ describe('readsReferences', () => {
   });
 });
 
+describe('columnRowFields', () => {
+  const extra = (narrowing: { listId?: string; duedate?: string }, filters = {}) =>
+    columnRowFields(narrowing, filters).filter((field) => !columnRowFields({}).includes(field));
+
+  it('reads the order, the state, the parent and the completion of every row', () => {
+    expect(columnRowFields({}, { filter: 'all', order: 'default', completed: 'week' })).toEqual([
+      'id',
+      'name',
+      'positionSection',
+      'positionDuedate',
+      'positionAsignee',
+      'completedAt',
+      'updatedAt',
+      'deletedAt',
+      'stateProject { id value }',
+      'parentTask { id }',
+    ]);
+  });
+
+  it.each<[string, { listId?: string; duedate?: string }, Record<string, string>, string[]]>([
+    ['a due-date column', { duedate: 'today' }, {}, ['deadline']],
+    ['recent work', { duedate: 'recently' }, {}, []],
+    ['an order by due date', {}, { order: 'duedate' }, ['deadline']],
+    ['a priority filter', {}, { filter: 'urgent' }, ['priority']],
+    ['an order by priority', {}, { order: 'priority' }, ['priority']],
+    ['an order by creation', {}, { order: 'uploaded' }, ['createdAt']],
+    [
+      'a list segment',
+      { listId: 'l1' },
+      {},
+      ['sprint { id }', 'tags { id }', 'users { id }', 'project { id }'],
+    ],
+  ])('adds for %s: %j', (_case, narrowing, filters, expected) => {
+    expect(extra(narrowing, filters)).toEqual(expected);
+  });
+});
+
 describe('useColumnTasks rows', () => {
   const variables = { project: 'p1', first: 10, skip: 0, stateProject: 's1' };
   const rows = [
@@ -94,8 +131,9 @@ describe('useColumnTasks rows', () => {
     const pages = sent.filter((s) => s.operation === 'GetTasksNew').map((s) => s.variables);
     expect(pages).toEqual([variables]);
     expect(result.current.tasks[0]).toMatchObject({ name: 'Alpha', positionSection: 1 });
-    expect(result.current.tasks[0]).not.toHaveProperty('color');
-    expect(result.current.tasks[0]).not.toHaveProperty('tags');
+    for (const field of ['color', 'tags', 'priority', 'deadline']) {
+      expect(result.current.tasks[0]).not.toHaveProperty(field);
+    }
     const cached = client.readQuery<{ getTasksNew: { color: string }[] }>({
       query: GET_TASKS,
       variables,

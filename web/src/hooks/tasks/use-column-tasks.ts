@@ -1,4 +1,4 @@
-import { gql, useQuery } from '@apollo/client';
+import { type DocumentNode, gql, useQuery } from '@apollo/client';
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import {
   PERSONAL_BOARD,
@@ -11,6 +11,7 @@ import {
   type ColumnFilters,
   TASKS_PAGE_SIZE,
   type TaskColumn,
+  type TaskNarrowing,
   columnMembers,
   narrowColumnTasks,
 } from '../../utils/helpers/column-tasks';
@@ -64,46 +65,56 @@ interface Paging {
 const NONE: Task[] = [];
 
 // What a column reads of each row: the fields it orders, counts, narrows, searches and places
-// a drop or a quick add by. Its cards read their whole rows themselves, so a long column pays
-// for these few fields of every row and the full rows of the shown cards only.
-const ROW_FIELDS = `
-  id
-  name
-  positionSection
-  positionDuedate
-  positionAsignee
-  deadline
-  priority
-  completedAt
-  updatedAt
-  createdAt
-  deletedAt
-  stateProject {
-    id
-    value
-  }
-  parentTask {
-    id
-  }
-`;
-// Read only while a list segment, a filter or an order looks at them.
-const REFERENCE_FIELDS = `
-  sprint {
-    id
-  }
-  tags {
-    id
-  }
-  users {
-    id
-  }
-  project {
-    id
-  }
-`;
+// a drop or a quick add by, the others only while a setting looks at them. Its cards read
+// their whole rows themselves, so a long column pays for these few fields of every row and
+// the full rows of the shown cards only.
+const ROW_FIELDS = [
+  'id',
+  'name',
+  'positionSection',
+  'positionDuedate',
+  'positionAsignee',
+  'completedAt',
+  'updatedAt',
+  'deletedAt',
+  'stateProject { id value }',
+  'parentTask { id }',
+];
+const REFERENCE_FIELDS = ['sprint { id }', 'tags { id }', 'users { id }', 'project { id }'];
 
-// The list as the page query stores it (same field, same arguments), read from the cache only.
-function columnRowsQuery(fields: string) {
+const PRIORITY_FILTERS = new Set(['low', 'normal', 'high', 'urgent']);
+const REFERENCE_ORDERS = new Set(['assignee', 'author', 'sprint']);
+
+/** Whether the column's narrowing reads a row's list, tags, people or space. */
+export function readsReferences(listId: string | undefined, filters?: ColumnFilters): boolean {
+  if (listId) return true;
+  const filter = filters?.filter;
+  if (filter && filter !== 'all' && filter !== 'folder' && !PRIORITY_FILTERS.has(filter)) {
+    return true;
+  }
+  return REFERENCE_ORDERS.has(filters?.order ?? '');
+}
+
+/** The fields a column reads of each of its rows under these settings. */
+export function columnRowFields(
+  { listId, duedate }: Pick<TaskNarrowing, 'listId' | 'duedate'>,
+  filters?: ColumnFilters,
+): string[] {
+  const order = filters?.order ?? '';
+  const fields = [...ROW_FIELDS];
+  if ((duedate && duedate !== 'recently') || order === 'duedate') fields.push('deadline');
+  if (PRIORITY_FILTERS.has(filters?.filter ?? '') || order === 'priority') {
+    fields.push('priority');
+  }
+  if (order === 'uploaded') fields.push('createdAt');
+  if (readsReferences(listId, filters)) fields.push(...REFERENCE_FIELDS);
+  return fields;
+}
+
+// The list as the page query stores it (same field, same arguments), read from the cache only;
+// the same fields give the same document.
+function columnRowsQuery(fields: readonly string[]): DocumentNode {
+  const selection = fields.join('\n');
   return gql`
     query ColumnRows(
       $project: ID
@@ -125,25 +136,10 @@ function columnRowsQuery(fields: string) {
         sort: $sort
         sortDirection: $sortDirection
       ) {
-        ${fields}
+        ${selection}
       }
     }
   `;
-}
-const COLUMN_ROWS = columnRowsQuery(ROW_FIELDS);
-const COLUMN_ROWS_WITH_REFERENCES = columnRowsQuery(ROW_FIELDS + REFERENCE_FIELDS);
-
-const PRIORITY_FILTERS = new Set(['low', 'normal', 'high', 'urgent']);
-const REFERENCE_ORDERS = new Set(['assignee', 'author', 'sprint']);
-
-/** Whether the column's narrowing reads a row's list, tags, people or space. */
-export function readsReferences(listId: string | undefined, filters?: ColumnFilters): boolean {
-  if (listId) return true;
-  const filter = filters?.filter;
-  if (filter && filter !== 'all' && filter !== 'folder' && !PRIORITY_FILTERS.has(filter)) {
-    return true;
-  }
-  return REFERENCE_ORDERS.has(filters?.order ?? '');
 }
 
 /**
@@ -187,12 +183,18 @@ export function useColumnTasks({
   const key = JSON.stringify([projectId, stateProject, assigneeKey, duedate, sent, sortDirection]);
 
   const skipped = skip || collapsed;
+  const rowsQuery = useMemo(
+    () => columnRowsQuery(columnRowFields({ listId, duedate }, filters)),
+    [listId, duedate, filters],
+  );
   // The column watches its rows in the cache; its pages come from the network through the
   // full query, which writes whole rows for the cards without reading them back.
-  const query = useQuery<{ getTasksNew?: Task[] | null }>(
-    readsReferences(listId, filters) ? COLUMN_ROWS_WITH_REFERENCES : COLUMN_ROWS,
-    { variables, skip: skipped, fetchPolicy: 'cache-only', returnPartialData: true },
-  );
+  const query = useQuery<{ getTasksNew?: Task[] | null }>(rowsQuery, {
+    variables,
+    skip: skipped,
+    fetchPolicy: 'cache-only',
+    returnPartialData: true,
+  });
   const { fetchMore } = query;
   const listed = query.data?.getTasksNew;
   const rows = listed ?? NONE;

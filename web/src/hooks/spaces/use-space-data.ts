@@ -65,10 +65,11 @@ export function useSpaceData({ projectId, skip = false }: SpaceDataOptions = {})
   });
   const { usersMap, loadingUsers } = useUsers({ skip });
   const list = data?.getProjects;
-  const userId = cookieUserId();
+  // The cookie is read when the list changes, not on every render: reading it costs, and a
+  // new sign-in starts over with a new cache.
   const spaces = useMemo(
-    () => (list ? withMembers(mySpaces(list, userId), usersMap) : undefined),
-    [list, userId, usersMap],
+    () => (list ? withMembers(mySpaces(list, cookieUserId()), usersMap) : undefined),
+    [list, usersMap],
   );
   const space = spaces?.find((entry) => entry.id === projectId);
   const personalSpace = spaces?.find((entry) => entry.isPersonal);

@@ -4,7 +4,9 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { providersWrapper } from '../../test/render';
 import { scriptedLink } from '../../test/scripted-link';
 import { createCache } from '../../utils/startup/api/cache';
-import { useColumnTasks } from './use-column-tasks';
+import { GET_TASKS } from '../../js/queries';
+import { taskRow } from '../../test/fixtures';
+import { columnRowFields, readsReferences, useColumnTasks } from './use-column-tasks';
 
 afterEach(cleanup);
 
@@ -51,5 +53,97 @@ describe('useColumnTasks when a page fails', () => {
     expect(pages()).toEqual([0, 10, 10]);
     expect(result.current.hasMore).toBe(false);
     expect(result.current.nTasks).toBe(12);
+  });
+});
+
+describe('readsReferences', () => {
+  it.each<[string, string | undefined, Record<string, string>, boolean]>([
+    ['the default settings', undefined, { filter: 'all', order: 'default' }, false],
+    ['no settings', undefined, {}, false],
+    ['a list segment', 'l1', {}, true],
+    ['a priority filter', undefined, { filter: 'high' }, false],
+    ['a filter by a tag, list or person', undefined, { filter: 'g1' }, true],
+    ['an order by name', undefined, { order: 'name' }, false],
+    ['an order by assignee', undefined, { order: 'assignee' }, true],
+    ['an order by list', undefined, { order: 'sprint' }, true],
+  ])('%s: %s', (_case, listId, filters, expected) => {
+    expect(readsReferences(listId, filters)).toBe(expected);
+  });
+});
+
+describe('columnRowFields', () => {
+  const extra = (narrowing: { listId?: string; duedate?: string }, filters = {}) =>
+    columnRowFields(narrowing, filters).filter((field) => !columnRowFields({}).includes(field));
+
+  it('reads the order, the state, the parent and the completion of every row', () => {
+    expect(columnRowFields({}, { filter: 'all', order: 'default', completed: 'week' })).toEqual([
+      'id',
+      'name',
+      'positionSection',
+      'positionDuedate',
+      'positionAsignee',
+      'completedAt',
+      'updatedAt',
+      'deletedAt',
+      'stateProject { id value }',
+      'parentTask { id }',
+    ]);
+  });
+
+  it.each<[string, { listId?: string; duedate?: string }, Record<string, string>, string[]]>([
+    ['a due-date column', { duedate: 'today' }, {}, ['deadline']],
+    ['recent work', { duedate: 'recently' }, {}, []],
+    ['an order by due date', {}, { order: 'duedate' }, ['deadline']],
+    ['a priority filter', {}, { filter: 'urgent' }, ['priority']],
+    ['an order by priority', {}, { order: 'priority' }, ['priority']],
+    ['an order by creation', {}, { order: 'uploaded' }, ['createdAt']],
+    [
+      'a list segment',
+      { listId: 'l1' },
+      {},
+      ['sprint { id }', 'tags { id }', 'users { id }', 'project { id }'],
+    ],
+  ])('adds for %s: %j', (_case, narrowing, filters, expected) => {
+    expect(extra(narrowing, filters)).toEqual(expected);
+  });
+});
+
+describe('useColumnTasks rows', () => {
+  const variables = { project: 'p1', first: 10, skip: 0, stateProject: 's1' };
+  const rows = [
+    taskRow('a', { name: 'Alpha', color: '#111111', tags: [{ __typename: 'Tag', id: 'g1' }] }),
+    taskRow('b', { name: 'Beta', color: '#222222' }),
+  ].map((task) => ({ ...task, stateProject: state }));
+
+  function mount(filters: Record<string, string>) {
+    const { link, sent } = scriptedLink({ GetTasksNew: () => rows });
+    const client = new ApolloClient({ cache: createCache(), link });
+    const hook = renderHook(
+      () => useColumnTasks({ column: { id: 's1', stateProject: 's1' }, projectId: 'p1', filters }),
+      { wrapper: providersWrapper({ client }) },
+    );
+    return { ...hook, client, sent };
+  }
+
+  it('asks for whole rows, which the cache keeps, and lists only the fields it narrows by', async () => {
+    const { result, client, sent } = mount({});
+    await waitFor(() => expect(result.current.tasks.map((t) => t.id)).toEqual(['a', 'b']));
+    const pages = sent.filter((s) => s.operation === 'GetTasksNew').map((s) => s.variables);
+    expect(pages).toEqual([variables]);
+    expect(result.current.tasks[0]).toMatchObject({ name: 'Alpha', positionSection: 1 });
+    for (const field of ['color', 'tags', 'priority', 'deadline']) {
+      expect(result.current.tasks[0]).not.toHaveProperty(field);
+    }
+    const cached = client.readQuery<{ getTasksNew: { color: string }[] }>({
+      query: GET_TASKS,
+      variables,
+    });
+    expect(cached?.getTasksNew.map((t) => t.color)).toEqual(['#111111', '#222222']);
+  });
+
+  it("reads a row's tags when the filter names one", async () => {
+    const { result } = mount({ filter: 'g1' });
+    await waitFor(() => expect(result.current.tasks.map((t) => t.id)).toEqual(['a']));
+    expect(result.current.nTasks).toBe(2);
   });
 });

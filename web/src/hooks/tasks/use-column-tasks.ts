@@ -1,4 +1,4 @@
-import { useQuery } from '@apollo/client';
+import { type DocumentNode, gql, useQuery } from '@apollo/client';
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import {
   PERSONAL_BOARD,
@@ -11,6 +11,7 @@ import {
   type ColumnFilters,
   TASKS_PAGE_SIZE,
   type TaskColumn,
+  type TaskNarrowing,
   columnMembers,
   narrowColumnTasks,
 } from '../../utils/helpers/column-tasks';
@@ -35,7 +36,10 @@ export interface ColumnTasksOptions {
 }
 
 export interface ColumnTasks {
-  /** What the column shows: its members narrowed by the settings, in display order. */
+  /**
+   * What the column shows: its members narrowed by the settings, in display order. Each row
+   * carries what the column orders, narrows and places by; `useTaskRow` reads a whole row.
+   */
   tasks: Task[];
   /** Every loaded row, resolved. */
   rawTasks: Task[];
@@ -59,6 +63,84 @@ interface Paging {
 }
 
 const NONE: Task[] = [];
+
+// What a column reads of each row: the fields it orders, counts, narrows, searches and places
+// a drop or a quick add by, the others only while a setting looks at them. Its cards read
+// their whole rows themselves, so a long column pays for these few fields of every row and
+// the full rows of the shown cards only.
+const ROW_FIELDS = [
+  'id',
+  'name',
+  'positionSection',
+  'positionDuedate',
+  'positionAsignee',
+  'completedAt',
+  'updatedAt',
+  'deletedAt',
+  'stateProject { id value }',
+  'parentTask { id }',
+];
+const REFERENCE_FIELDS = ['sprint { id }', 'tags { id }', 'users { id }', 'project { id }'];
+
+const PRIORITY_FILTERS = new Set(['low', 'normal', 'high', 'urgent']);
+const REFERENCE_ORDERS = new Set(['assignee', 'author', 'sprint']);
+
+/** Whether the column's narrowing reads a row's list, tags, people or space. */
+export function readsReferences(listId: string | undefined, filters?: ColumnFilters): boolean {
+  if (listId) return true;
+  const filter = filters?.filter;
+  if (filter && filter !== 'all' && filter !== 'folder' && !PRIORITY_FILTERS.has(filter)) {
+    return true;
+  }
+  return REFERENCE_ORDERS.has(filters?.order ?? '');
+}
+
+/** The fields a column reads of each of its rows under these settings. */
+export function columnRowFields(
+  { listId, duedate }: Pick<TaskNarrowing, 'listId' | 'duedate'>,
+  filters?: ColumnFilters,
+): string[] {
+  const order = filters?.order ?? '';
+  const fields = [...ROW_FIELDS];
+  if ((duedate && duedate !== 'recently') || order === 'duedate') fields.push('deadline');
+  if (PRIORITY_FILTERS.has(filters?.filter ?? '') || order === 'priority') {
+    fields.push('priority');
+  }
+  if (order === 'uploaded') fields.push('createdAt');
+  if (readsReferences(listId, filters)) fields.push(...REFERENCE_FIELDS);
+  return fields;
+}
+
+// The list as the page query stores it (same field, same arguments), read from the cache only;
+// the same fields give the same document.
+function columnRowsQuery(fields: readonly string[]): DocumentNode {
+  const selection = fields.join('\n');
+  return gql`
+    query ColumnRows(
+      $project: ID
+      $stateProject: ID
+      $assignees: [ID]
+      $duedate: String
+      $first: Int
+      $skip: Int
+      $sort: String
+      $sortDirection: String
+    ) {
+      getTasksNew(
+        project: $project
+        stateProject: $stateProject
+        assignees: $assignees
+        duedate: $duedate
+        first: $first
+        skip: $skip
+        sort: $sort
+        sortDirection: $sortDirection
+      ) {
+        ${selection}
+      }
+    }
+  `;
+}
 
 /**
  * One column's tasks, ten a page: the query of its grouping variable, paging by `skip`, the
@@ -100,15 +182,48 @@ export function useColumnTasks({
   );
   const key = JSON.stringify([projectId, stateProject, assigneeKey, duedate, sent, sortDirection]);
 
-  const query = useQuery<{ getTasksNew: Task[] | null }>(GET_TASKS, {
+  const skipped = skip || collapsed;
+  const rowsQuery = useMemo(
+    () => columnRowsQuery(columnRowFields({ listId, duedate }, filters)),
+    [listId, duedate, filters],
+  );
+  // The column watches its rows in the cache; its pages come from the network through the
+  // full query, which writes whole rows for the cards without reading them back.
+  const query = useQuery<{ getTasksNew?: Task[] | null }>(rowsQuery, {
     variables,
-    skip: skip || collapsed,
-    fetchPolicy: 'cache-and-network',
-    nextFetchPolicy: 'cache-first',
+    skip: skipped,
+    fetchPolicy: 'cache-only',
+    returnPartialData: true,
   });
-  const { data, fetchMore, refetch } = query;
-  const rows = data?.getTasksNew ?? NONE;
-  const loading = query.loading && !data;
+  const { fetchMore } = query;
+  const listed = query.data?.getTasksNew;
+  const rows = listed ?? NONE;
+  const fetchPage = useCallback(
+    (skipRows: number) =>
+      fetchMore<{ getTasksNew: Task[] | null }>({
+        query: GET_TASKS,
+        variables: { ...variables, skip: skipRows },
+      }),
+    [fetchMore, variables],
+  );
+  const refetch = useCallback(() => fetchPage(0), [fetchPage]);
+
+  // The first page is asked for whenever the column shows and its variables are new to it.
+  const [answered, setAnswered] = useState<string | undefined>(undefined);
+  const requested = useRef<string | undefined>(undefined);
+  useEffect(() => {
+    if (skipped) {
+      requested.current = undefined;
+      return;
+    }
+    if (requested.current === key) return;
+    requested.current = key;
+    const settle = () => {
+      if (requested.current === key) setAnswered(key);
+    };
+    fetchPage(0).then(settle, settle);
+  }, [skipped, key, fetchPage]);
+  const loading = !skipped && listed == null && answered !== key;
 
   const resolvers = useTaskResolvers(given);
   const rawTasks = useMemo(
@@ -133,9 +248,9 @@ export function useColumnTasks({
 
   // Read by loadMore when it runs, not when it was made; the flag lives outside rendering so
   // that two calls in one tick send one request.
-  const latest = useRef({ key, pages: current.pages, hasMore, loading, fetchMore });
+  const latest = useRef({ key, pages: current.pages, hasMore, loading, fetchPage });
   useLayoutEffect(() => {
-    latest.current = { key, pages: current.pages, hasMore, loading, fetchMore };
+    latest.current = { key, pages: current.pages, hasMore, loading, fetchPage };
   });
   const inFlight = useRef(false);
 
@@ -145,13 +260,13 @@ export function useColumnTasks({
       pages,
       hasMore: more,
       loading: busy,
-      fetchMore: fetchPage,
+      fetchPage: fetchNext,
     } = latest.current;
     if (!more || busy || inFlight.current) return;
     inFlight.current = true;
     setLoadingMore(true);
     try {
-      const result = await fetchPage({ variables: { skip: pages * TASKS_PAGE_SIZE } });
+      const result = await fetchNext(pages * TASKS_PAGE_SIZE);
       const got = result.data?.getTasksNew?.length ?? 0;
       setPaging((prev) => {
         // An answer for variables the column no longer shows counts for nothing.

@@ -1,10 +1,13 @@
 import { useApolloClient } from '@apollo/client';
-import { useCallback } from 'react';
+import { getFragmentQueryDocument } from '@apollo/client/utilities';
+import { useCallback, useMemo, useSyncExternalStore } from 'react';
 import { useDashboardStore } from '../../components/stores/use-dashboard-store';
 import type { SetModal } from '../../components/stores/use-dashboard-store';
 import { useTaskBoardStore } from '../../components/stores/use-task-board-store';
+import { taskListData } from '../../js/queries/fragments';
 import type { ID, Task, TaskMover, TaskUpdater } from '../../js/types';
 import { findSubtasksInCache } from '../../utils/cache-utils';
+import { type TaskResolvers, resolveTaskRow } from './use-task-resolvers';
 import { useTaskUpdate } from './use-task-update';
 
 export interface TaskCardWrites {
@@ -50,4 +53,40 @@ export function useTaskCardState(task: Task): TaskCardState {
 export function useCachedSubtasks(): (parentId: ID) => Task[] {
   const client = useApolloClient();
   return useCallback((parentId: ID) => findSubtasksInCache(client, parentId), [client]);
+}
+
+const TASK_ROW = getFragmentQueryDocument(taskListData, 'taskListData');
+
+/**
+ * The whole row of a task a column lists, as the cache holds it now, resolved against the
+ * board's directory and spaces; kept current by a watch on that one row. Until the cache has
+ * the row, the column's own row stands in.
+ */
+export function useTaskRow(listed: Task, resolvers: TaskResolvers): Task {
+  const { cache } = useApolloClient();
+  const id = cache.identify({ __typename: 'Task', id: listed.id });
+  const read = useCallback(
+    () =>
+      id === undefined
+        ? undefined
+        : cache.diff<Task>({ query: TASK_ROW, id, returnPartialData: true, optimistic: true })
+            .result,
+    [cache, id],
+  );
+  const subscribe = useCallback(
+    (changed: () => void) =>
+      id === undefined
+        ? () => undefined
+        : cache.watch<Task>({
+            query: TASK_ROW,
+            id,
+            returnPartialData: true,
+            optimistic: true,
+            callback: changed,
+          }),
+    [cache, id],
+  );
+  const row = useSyncExternalStore(subscribe, read);
+  const whole = row?.id === undefined ? listed : row;
+  return useMemo(() => resolveTaskRow(whole, resolvers), [whole, resolvers]);
 }

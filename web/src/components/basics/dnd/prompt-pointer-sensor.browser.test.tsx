@@ -8,6 +8,7 @@ import {
   useSensors,
 } from '@dnd-kit/core';
 import { cleanup, render } from '@testing-library/react';
+import { useState } from 'react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { PromptPointerSensor } from './prompt-pointer-sensor';
 
@@ -31,9 +32,12 @@ function Board({ sensor }: { sensor: typeof PointerSensor }) {
   const sensors: SensorDescriptor<SensorOptions>[] = useSensors(
     useSensor(sensor, { activationConstraint: { distance: 5 } }),
   );
+  // What a drop handler writes, as the board's optimistic order.
+  const [drops, setDrops] = useState(0);
   return (
-    <DndContext sensors={sensors}>
+    <DndContext sensors={sensors} onDragEnd={() => setDrops((n) => n + 1)}>
       <Card />
+      <output data-testid="drops">{drops}</output>
     </DndContext>
   );
 }
@@ -68,10 +72,17 @@ describe('the prompt pointer sensor', () => {
       seen.push(card.dataset.at ?? '');
     }
     pointer(card, 'pointerup', 45, 0);
+    seen.push(`${card.dataset.at} ${getByTestId('drops').textContent}`);
     return seen;
   };
 
-  it('draws the pick-up and every move within the pointer event that made it', () => {
-    expect(follow(PromptPointerSensor)).toEqual(['still', 'dragged 0', 'dragged 20', 'dragged 35']);
+  it('draws the pick-up, every move and the drop within the pointer event that made it', () => {
+    expect(follow(PromptPointerSensor)).toEqual([
+      'still',
+      'dragged 0',
+      'dragged 20',
+      'dragged 35',
+      'still 1',
+    ]);
   });
 });

@@ -219,9 +219,14 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
     expect(document.querySelectorAll('[data-item-id="t500"]')).toHaveLength(2);
     // A mouse's press is no long touch: the screen's create menu stays shut.
     expect(document.querySelector('[role="menu"]')).toBeNull();
+    // The column under the card is marked (the last one, the finishing column, in green), the
+    // one it left is not.
+    expect(column('s2').className).toContain('ring-green-500');
+    expect(column('s1').className).not.toMatch(/bg-hover|ring-green-500/);
     pointer('pointerup', document, to);
 
     await waitFor(() => expect(edits(sent)).toHaveLength(1));
+    expect(column('s2').className).not.toContain('ring-green-500');
     // Between d0 (position 1) and d1 (position 2).
     expect(edits(sent)[0]).toMatchObject({ id: 't500', positionSection: 1.5, stateProject: 's2' });
   });

@@ -1,7 +1,7 @@
-import { useDndContext, useDroppable } from '@dnd-kit/core';
-import { hasSortableData, useSortable } from '@dnd-kit/sortable';
+import { useDroppable } from '@dnd-kit/core';
+import { useSortable } from '@dnd-kit/sortable';
 import { ownListeners } from '../../../../basics/dnd/own-listeners';
-import { type CSSProperties, useCallback, useLayoutEffect, useRef, useState } from 'react';
+import { type CSSProperties, memo, useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
 import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
@@ -34,16 +34,20 @@ export interface StateProps {
   isDone: boolean;
   /** Columns of the section grouping are dragged by their header. */
   sortable: boolean;
+  /** The card being dragged, kept mounted in its column however far it is scrolled away. */
+  draggedId?: ID;
+  /** A card is being dragged over this column. */
+  tinted?: boolean;
+  /** Columns are being reordered: where this one's cards lie is not re-read meanwhile. */
+  frozen?: boolean;
 }
 
-function overColumn(over: ReturnType<typeof useDndContext>['over']): unknown {
-  const sortable = (over?.data.current as { sortable?: { containerId?: unknown } } | undefined)
-    ?.sortable;
-  return sortable?.containerId ?? over?.id;
-}
-
-/** One column: its header, its tasks (loaded once it comes near the visible area), its drop area. */
-export function State({
+/**
+ * One column: its header, its tasks (loaded once it comes near the visible area), its drop
+ * area. The board tells it what a drag means for it, so that a move of a drag that changes
+ * nothing for a column does not draw it again.
+ */
+export const State = memo(function State({
   column,
   grouping,
   filters,
@@ -52,6 +56,9 @@ export function State({
   resolvers,
   isDone,
   sortable,
+  draggedId,
+  tinted = false,
+  frozen = false,
 }: StateProps) {
   const { t } = useTranslation();
   const grid = Boolean(filters.grid);
@@ -91,12 +98,6 @@ export function State({
     id: column.id,
     data: { items: tasks.map((task) => task.id) },
   });
-  const { active, over } = useDndContext();
-  const draggingTask =
-    active !== null &&
-    (!hasSortableData(active) || active.data.current.sortable.containerId !== 'board');
-  const tinted = draggingTask && overColumn(over) === column.id;
-  const draggedId: ID | undefined = draggingTask ? String(active.id) : undefined;
 
   // A board column scrolls its own cards; the list's sections scroll together in the board.
   const [scroller, setScroller] = useState<HTMLElement | null>(null);
@@ -189,9 +190,10 @@ export function State({
               column={column}
               tasks={tasks}
               filters={filters}
+              resolvers={resolvers}
               scroller={scroller}
               draggedId={draggedId}
-              frozen={active !== null && !draggingTask}
+              frozen={frozen}
             />
           )}
           {loadingMore && tasks.length > 0 && <MorePlaceholders grid={grid} />}
@@ -216,4 +218,4 @@ export function State({
       )}
     </div>
   );
-}
+});

@@ -1,7 +1,9 @@
 import { SortableContext, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { ownListeners } from '../../../../basics/dnd/own-listeners';
 import { type Range, defaultRangeExtractor, useVirtualizer } from '@tanstack/react-virtual';
-import { type CSSProperties, memo, useCallback, useMemo, useRef } from 'react';
+import { type CSSProperties, memo, useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useTaskRow } from '../../../../../hooks/tasks/use-task-card';
+import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
 import type { FilterType, ID, StateType, Task as TaskType } from '../../../../../js/types';
 import { Task } from '../Task';
 import { observeRectOrWindow, useNearView, useOffsetWithin } from './scroll-area';
@@ -12,9 +14,26 @@ export const ROW_ESTIMATE = 36;
 /** The space between two cards or rows. */
 const GAP = 6;
 // Drawn beyond each end of the visible part, so that a quick scroll or a drag reaching the
-// next card finds it mounted.
+// next card finds it mounted; from the frame after the first one on, which draws only what is
+// in view.
 const CARD_OVERSCAN = 4;
 const ROW_OVERSCAN = 10;
+
+/** False until the frame after the one that first draws the component has been painted. */
+function usePaintedOnce(): boolean {
+  const [painted, setPainted] = useState(false);
+  useEffect(() => {
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(() => setPainted(true), 0);
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, []);
+  return painted;
+}
 
 /** The indexes to draw: the window's, plus the dragged item's wherever it is. */
 export function withIndex(indexes: number[], index: number): number[] {
@@ -32,16 +51,20 @@ const SortableTask = memo(function SortableTask({
   top,
   column,
   filters,
+  resolvers,
   measure,
 }: {
+  /** The column's row of the task; the card draws the whole row. */
   task: TaskType;
   index: number;
   /** Where the virtualizer placed it inside the list. */
   top: number;
   column: StateType;
   filters: FilterType;
+  resolvers: TaskResolvers;
   measure: (element: HTMLDivElement | null) => void;
 }) {
+  const row = useTaskRow(task, resolvers);
   const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
     id: task.id,
   });
@@ -64,7 +87,7 @@ const SortableTask = memo(function SortableTask({
   };
   return (
     <div ref={ref} data-index={index} style={style} {...attributes} {...ownListeners(listeners)}>
-      <Task task={task} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
+      <Task task={row} view={filters.grid ? 'board' : 'list'} column={column} filters={filters} />
     </div>
   );
 });
@@ -73,6 +96,7 @@ export interface VirtualTasksProps {
   column: StateType;
   tasks: TaskType[];
   filters: FilterType;
+  resolvers: TaskResolvers;
   /** The element that scrolls the tasks: a board column's own area, or the whole list. */
   scroller: HTMLElement | null;
   /** The item being dragged, kept mounted however far it is scrolled away. */
@@ -90,6 +114,7 @@ export function VirtualTasks({
   column,
   tasks,
   filters,
+  resolvers,
   scroller,
   draggedId,
   frozen = false,
@@ -102,6 +127,7 @@ export function VirtualTasks({
   // A section scrolled wholly out of the list's view would still keep the rows of its nearest
   // end (the virtualizer clamps its window to the list), so it draws none until it is back.
   const near = useNearView(container, scroller);
+  const painted = usePaintedOnce();
 
   const rangeExtractor = useCallback(
     (range: Range) => withIndex(defaultRangeExtractor(range), draggedIndex),
@@ -119,7 +145,7 @@ export function VirtualTasks({
     estimateSize,
     getItemKey,
     rangeExtractor,
-    overscan: grid ? CARD_OVERSCAN : ROW_OVERSCAN,
+    overscan: painted ? (grid ? CARD_OVERSCAN : ROW_OVERSCAN) : 0,
     gap: GAP,
     scrollMargin,
     useAnimationFrameWithResizeObserver: true,
@@ -143,6 +169,7 @@ export function VirtualTasks({
               top={item.start - scrollMargin}
               column={column}
               filters={filters}
+              resolvers={resolvers}
               measure={virtualizer.measureElement}
             />
           ) : null;

@@ -1,7 +1,10 @@
 import {
+  type Active,
   DndContext,
   type DragEndEvent,
+  type DragOverEvent,
   type DragStartEvent,
+  type Over,
   DragOverlay,
   type DropAnimation,
   KeyboardSensor,
@@ -12,6 +15,7 @@ import {
 } from '@dnd-kit/core';
 import {
   SortableContext,
+  hasSortableData,
   horizontalListSortingStrategy,
   sortableKeyboardCoordinates,
   verticalListSortingStrategy,
@@ -20,7 +24,11 @@ import { useEffect, useMemo, useState } from 'react';
 import { useSpaceData } from '../../../../../hooks/spaces/use-space-data';
 import { useTaskColumns } from '../../../../../hooks/tasks/use-task-columns';
 import { BOARD_DROP_AREA, useTaskDragging } from '../../../../../hooks/tasks/use-task-dragging';
-import { useTaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
+import { useTaskRow } from '../../../../../hooks/tasks/use-task-card';
+import {
+  type TaskResolvers,
+  useTaskResolvers,
+} from '../../../../../hooks/tasks/use-task-resolvers';
 import { useTaskUpdate } from '../../../../../hooks/tasks/use-task-update';
 import { useTeamCurrent } from '../../../../../hooks/teams/use-team-current';
 import { useParams } from '../../../../../hooks/use-params';
@@ -85,6 +93,40 @@ function findTask(id: string): TaskType | undefined {
   return undefined;
 }
 
+/** The drop area a drag is over: the column of the card under it, or the column itself. */
+function overColumn(over: Over | null): unknown {
+  const sortable = (over?.data.current as { sortable?: { containerId?: unknown } } | undefined)
+    ?.sortable;
+  return sortable?.containerId ?? over?.id;
+}
+
+/** A card (or a row) is dragged, not a column. */
+function isTaskDrag(active: Active): boolean {
+  return !hasSortableData(active) || active.data.current.sortable.containerId !== BOARD_DROP_AREA;
+}
+
+/** What the columns draw of the drag under way. */
+interface DragShown {
+  /** The dragged card; none while columns are reordered. */
+  taskId?: string;
+  /** The column the dragged card is over. */
+  over?: unknown;
+}
+
+/** The lifted card: the whole row of the task its column lists. */
+function LiftedTask({
+  task,
+  resolvers,
+  filters,
+}: {
+  task: TaskType;
+  resolvers: TaskResolvers;
+  filters: FilterType;
+}) {
+  const row = useTaskRow(task, resolvers);
+  return <Task task={row} view={filters.grid ? 'board' : 'list'} filters={filters} />;
+}
+
 /** The columns of the open space (or of all spaces) as a board or a list. */
 export function Board({ filters }: BoardProps) {
   const { project: projectId, id: listId } = useParams();
@@ -132,9 +174,22 @@ export function Board({ filters }: BoardProps) {
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
   );
   const [dragged, setDragged] = useState<TaskType | undefined>();
-  const onDragStart = ({ active }: DragStartEvent) => setDragged(findTask(String(active.id)));
+  const [drag, setDrag] = useState<DragShown | null>(null);
+  const onDragStart = ({ active }: DragStartEvent) => {
+    setDragged(findTask(String(active.id)));
+    setDrag(isTaskDrag(active) ? { taskId: String(active.id) } : {});
+  };
+  const onDragOver = ({ over }: DragOverEvent) => {
+    const column = overColumn(over);
+    setDrag((shown) => (shown && shown.over !== column ? { ...shown, over: column } : shown));
+  };
+  const onDragCancel = () => {
+    setDragged(undefined);
+    setDrag(null);
+  };
   const onDragEnd = (event: DragEndEvent) => {
     setDragged(undefined);
+    setDrag(null);
     const result = toDropResult(event);
     if (result) void handleDragEnd(result);
   };
@@ -152,8 +207,9 @@ export function Board({ filters }: BoardProps) {
       sensors={sensors}
       collisionDetection={closestCorners}
       onDragStart={onDragStart}
+      onDragOver={onDragOver}
       onDragEnd={onDragEnd}
-      onDragCancel={() => setDragged(undefined)}
+      onDragCancel={onDragCancel}
     >
       <div
         data-testid="board"
@@ -180,6 +236,9 @@ export function Board({ filters }: BoardProps) {
               resolvers={resolvers}
               isDone={column.id === doneId}
               sortable={sections && Boolean(projectId)}
+              draggedId={drag?.taskId}
+              tinted={drag?.taskId !== undefined && drag.over === column.id}
+              frozen={drag !== null && drag.taskId === undefined}
             />
           ))}
         </SortableContext>
@@ -192,7 +251,7 @@ export function Board({ filters }: BoardProps) {
             data-testid="drag-overlay"
             className="w-[258px] cursor-grabbing shadow-xl transition-transform data-[lifted]:rotate-[1.5deg] data-[lifted]:scale-[1.02]"
           >
-            <Task task={dragged} view={grid ? 'board' : 'list'} filters={filters} />
+            <LiftedTask task={dragged} resolvers={resolvers} filters={filters} />
           </div>
         ) : null}
       </DragOverlay>

@@ -47,4 +47,14 @@ describe('a column of a board that scrolls sideways', () => {
     screen.getByTestId('scroller').scrollLeft = 400;
     await expect.poll(() => isActive('at-1200')).toBe(true);
   });
+
+  it('is active before its first paint when it mounts within reach', () => {
+    render(<Board lefts={[0, 750, 1200]} />);
+    // Read at once, before the page draws a frame or any observer answers.
+    expect([isActive('at-0'), isActive('at-750'), isActive('at-1200')]).toEqual([
+      true,
+      true,
+      false,
+    ]);
+  });
 });

@@ -154,6 +154,7 @@ export const REPLACED_NESTED_LISTS = {
  */
 export const MERGED_NESTED_OBJECTS = {
   Meeting: ['mediaPlacement'],
+  Task: ['length'],
   Team: ['onboarding'],
   User: ['onboardingChecklist'],
   Videocall: ['attendee', 'meeting'],

@@ -36,8 +36,8 @@ function mount(pages: Script['GetTasksNew'], { grid = false, path = '/p1/tasks' 
       GetStatesProject: ({ project }) => (project === 'p1' ? STATES : []),
       GetTasksNew: (variables) => (variables.stateProject === 's1' ? pages(variables) : []),
     },
-    // Long enough to see a page in flight.
-    { delays: { GetTasksNew: 60 } },
+    // Long enough to see a page in flight, also on a loaded machine.
+    { delays: { GetTasksNew: 250 } },
   );
   const client = new ApolloClient({ link: scripted.link, cache: createCache() });
   renderWithProviders(<Tasks />, { client, path, routes: ['/:project/:category?/:id?'] });
@@ -93,9 +93,12 @@ describe('paging a list section', () => {
       { path: '/p1/tasks/unassigned' },
     );
     await waitFor(() => expect(pagesAsked()).toEqual([0, 10]));
-    // The second page is on its way: nothing is known to be missing yet.
+    // The second page is on its way: nothing is known to be missing yet. The column draws
+    // its placeholders in the render after the request leaves.
+    await waitFor(() =>
+      expect(within(column('s1')).getByTestId('column-placeholders')).toBeTruthy(),
+    );
     expect(within(column('s1')).queryByTestId('column-empty')).toBeNull();
-    expect(within(column('s1')).getByTestId('column-placeholders')).toBeTruthy();
     await waitFor(() => expect(shown('s1')).toBe(1));
     expect(column('s1').querySelector('[data-item-id="t10"]')).not.toBeNull();
   });

@@ -44,6 +44,36 @@ async function taskOnService(page: Page, baseURL: string, id: string) {
   return getTask;
 }
 
+interface SavedFields {
+  stateProject: { value: string } | null;
+  users: { id: string }[] | null;
+  deadline: string | null;
+  length: { minutes: number | null; hours: number | null } | null;
+  tags: { name: string }[] | null;
+  trackingTimes: { duration: number | null }[] | null;
+}
+
+async function fieldsOnService(page: Page, baseURL: string, id: string) {
+  const { getTask } = (await gql(
+    page.context().request,
+    baseURL,
+    `query ($id: ID!) { getTask(id: $id) { stateProject { value } users { id } deadline
+      length { minutes hours } tags { name } trackingTimes { duration } } }`,
+    { id },
+  )) as { getTask: SavedFields };
+  return getTask;
+}
+
+/** Runs a change and waits for the service to accept the write it sends. */
+async function savedBy(page: Page, name: string, change: () => Promise<void>) {
+  const answer = operation(page, name);
+  await change();
+  const response = await answer;
+  expect(response.ok()).toBe(true);
+  const { errors } = (await response.json()) as { errors?: unknown[] };
+  expect(errors).toBeUndefined();
+}
+
 test.describe('the task dialog', () => {
   test('a link opens the task, and a changed name and priority survive a reload', async ({
     page,
@@ -82,6 +112,126 @@ test.describe('the task dialog', () => {
     await expect(page.getByTestId('subtasks-panel')).toBeVisible();
     await settled(page);
     await saveScreenshot('task-dialog-saved-light');
+
+    await page.setViewportSize({ width: 1200, height: 800 });
+    await expect(page.getByTestId('subtasks-panel')).toBeHidden();
+    await settled(page);
+    await saveScreenshot('task-dialog-narrow-light');
+  });
+
+  test("state, assignees, due date, estimate and tags set in the dialog's pickers survive a reload", async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Tess');
+    const space = await seedSpace(context.request, baseURL!, 'Cabin', [
+      { name: 'Chop the wood', state: 0 },
+    ]);
+    const id = space.tasks['Chop the wood']!;
+    const tomorrow = new Date();
+    tomorrow.setDate(tomorrow.getDate() + 1);
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    const dialog = dialogOf(page);
+    await expect(nameIn(dialog)).toHaveValue('Chop the wood');
+
+    await savedBy(page, 'EdiTask', async () => {
+      await dialog.getByRole('button', { name: 'To do', exact: true }).click();
+      await page.getByRole('menuitem', { name: 'In progress' }).click();
+    });
+    await savedBy(page, 'EdiTask', async () => {
+      await dialog.getByRole('button', { name: 'No users assigned' }).click();
+      await page.getByRole('menuitemcheckbox', { name: 'Tess Tester' }).click();
+    });
+    await page.keyboard.press('Escape');
+    await savedBy(page, 'EdiTask', async () => {
+      await dialog.getByRole('button', { name: /Due date/ }).click();
+      await page
+        .getByRole('group', { name: 'Quick select' })
+        .getByRole('button', { name: /Tomorrow/ })
+        .click();
+    });
+    await page.keyboard.press('Escape');
+    await savedBy(page, 'EdiTask', async () => {
+      await dialog.getByRole('button', { name: /Estimated/ }).click();
+      await page.getByRole('textbox', { name: 'Estimated' }).fill('2h');
+      await page.getByRole('textbox', { name: 'Estimated' }).press('Enter');
+    });
+    await savedBy(page, 'EdiTask', async () => {
+      await dialog.getByRole('button', { name: 'Tag', exact: true }).click();
+      await page.getByRole('menuitem', { name: 'Create New Tag' }).click();
+      const prompt = page.getByRole('dialog', { name: 'Create Tag' });
+      await prompt.getByRole('textbox').fill('firewood');
+      await prompt.getByRole('button', { name: 'Create' }).click();
+    });
+
+    const saved = await fieldsOnService(page, baseURL!, id);
+    expect(saved).toMatchObject({
+      stateProject: { value: 'In progress' },
+      users: [{ id: space.userId }],
+      tags: [{ name: 'firewood' }],
+    });
+    expect(new Date(saved.deadline!).toDateString()).toBe(tomorrow.toDateString());
+    expect((saved.length?.hours ?? 0) * 60 + (saved.length?.minutes ?? 0)).toBe(120);
+
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    await expect(nameIn(dialog)).toHaveValue('Chop the wood');
+    await expect(dialog.getByRole('button', { name: 'In progress', exact: true })).toBeVisible();
+    await expect(dialog.getByRole('img', { name: 'Tess Tester' })).toBeVisible();
+    await expect(dialog.getByRole('button', { name: /Due date/ })).toHaveText(
+      `Due date${tomorrow.toLocaleDateString('en-US', { month: 'short', day: 'numeric', year: 'numeric' })}`,
+    );
+    await expect(dialog.getByRole('button', { name: /Estimated/ })).toHaveText(
+      'Estimated: 2 hours',
+    );
+    await expect(dialog.getByRole('button', { name: 'Tag', exact: true })).toHaveText('firewood');
+  });
+
+  test('the stopwatch keeps running through a reload, and stopping it saves the entry', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshMember(context.request, baseURL!, 'Ugo');
+    const space = await seedSpace(context.request, baseURL!, 'Desk', [
+      { name: 'Write the report', state: 0 },
+    ]);
+    const id = space.tasks['Write the report']!;
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    const dialog = dialogOf(page);
+    const trackTime = dialog.getByTestId('track-time');
+    await expect(trackTime).toContainText('No time tracked');
+    await trackTime.click();
+    await page.getByRole('button', { name: 'Start Timer' }).click();
+    await expect(page.getByTestId('track-time-stopwatch')).toBeVisible();
+    await page.keyboard.press('Escape');
+    const widget = page.getByTestId('global-timer');
+    await expect(widget).toContainText('Write the report');
+
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    await expect(nameIn(dialog)).toHaveValue('Write the report');
+    await expect(widget).toContainText('Write the report');
+    await expect(page.getByTestId('global-timer-pause')).toBeVisible();
+    // A whole second on the clock, so that the entry is not empty.
+    await expect(page.getByTestId('global-timer-time')).not.toHaveText('00:00', {
+      timeout: 5000,
+    });
+
+    await trackTime.click();
+    await savedBy(page, 'AddTimeEntry', () => page.getByRole('button', { name: 'Stop' }).click());
+    await page.keyboard.press('Escape');
+    await expect(widget).toHaveCount(0);
+    const [entry] = (await fieldsOnService(page, baseURL!, id)).trackingTimes ?? [];
+    expect(entry?.duration).toBeGreaterThanOrEqual(1);
+    expect(entry!.duration).toBeLessThan(60);
+    const shown = `${entry!.duration}s`;
+    await expect(trackTime).toHaveText(`Track Time: ${shown}`);
+
+    await page.goto(`/${space.id}/tasks?t=${id}`);
+    await expect(nameIn(dialog)).toHaveValue('Write the report');
+    await expect(trackTime).toHaveText(`Track Time: ${shown}`);
+    await expect(widget).toHaveCount(0);
+    expect((await fieldsOnService(page, baseURL!, id)).trackingTimes).toHaveLength(1);
   });
 
   test("another session's rename shows in the open dialog, but not into a name being typed", async ({

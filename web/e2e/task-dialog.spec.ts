@@ -10,6 +10,17 @@ const dialogOf = (page: Page) =>
   page.getByRole('dialog').filter({ has: page.getByTestId('task-name') });
 const nameIn = (dialog: Locator) => dialog.getByTestId('task-name');
 
+// "New Task" from the create menu of a list's tasks screen.
+async function newTaskInList(page: Page, spaceId: string, listId: string) {
+  await page.setViewportSize({ width: 1440, height: 900 });
+  await page.goto(`/${spaceId}/tasks/${listId}`);
+  await page
+    .getByTestId('tasks-screen')
+    .getByRole('button', { name: 'Create', exact: true })
+    .click();
+  await page.getByRole('menuitem', { name: 'New Task' }).click();
+}
+
 /** Waits until no animation that ends is running (the dialog's opening, a menu's closing). */
 async function settled(page: Page) {
   await page.mouse.move(5, 5);
@@ -303,13 +314,7 @@ test.describe('the task dialog', () => {
       'mutation ($p: ID!) { setTag(name: "Spring", project: $p, isSprint: true) { id } }',
       { p: space.id },
     )) as { setTag: { id: string } };
-    await page.setViewportSize({ width: 1440, height: 900 });
-    await page.goto(`/${space.id}/tasks/${setTag.id}`);
-    await page
-      .getByTestId('tasks-screen')
-      .getByRole('button', { name: 'Create', exact: true })
-      .click();
-    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    await newTaskInList(page, space.id, setTag.id);
     const dialog = dialogOf(page);
     await expect(dialog.getByRole('button', { name: 'List' })).toContainText('Spring');
     await expect(dialog.getByText('To do', { exact: true })).toBeVisible();
@@ -342,13 +347,7 @@ test.describe('the task dialog', () => {
       'mutation ($p: ID!) { setTag(name: "Autumn", project: $p, isSprint: true) { id } }',
       { p: space.id },
     )) as { setTag: { id: string } };
-    await page.setViewportSize({ width: 1440, height: 900 });
-    await page.goto(`/${space.id}/tasks/${setTag.id}`);
-    await page
-      .getByTestId('tasks-screen')
-      .getByRole('button', { name: 'Create', exact: true })
-      .click();
-    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    await newTaskInList(page, space.id, setTag.id);
     const dialog = dialogOf(page);
     await nameIn(dialog).fill('Stack the hay');
     // The list goes away elsewhere before the task is sent.

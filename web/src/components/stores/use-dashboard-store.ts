@@ -36,27 +36,27 @@ export interface SavedTaskPayload extends TaskModalOptions {
   id: ID;
 }
 
+/** The fields a new task's dialog may be opened with. */
+export type DraftSeed = Partial<
+  Pick<
+    Task,
+    | 'name'
+    | 'description'
+    | 'priority'
+    | 'color'
+    | 'cover'
+    | 'tags'
+    | 'length'
+    | 'deadline'
+    | 'project'
+    | 'users'
+    | 'stateProject'
+    | 'sprint'
+  >
+>;
+
 /** The first fields of a new task. */
-export interface NewTaskPayload
-  extends
-    TaskModalOptions,
-    Partial<
-      Pick<
-        Task,
-        | 'name'
-        | 'description'
-        | 'priority'
-        | 'color'
-        | 'cover'
-        | 'tags'
-        | 'length'
-        | 'deadline'
-        | 'project'
-        | 'users'
-        | 'stateProject'
-        | 'sprint'
-      >
-    > {}
+export interface NewTaskPayload extends TaskModalOptions, DraftSeed {}
 
 export type TaskModalPayload = SavedTaskPayload | NewTaskPayload;
 

@@ -1,23 +1,7 @@
+import type { DraftSeed } from '../../components/stores/use-dashboard-store';
 import type { ID, Project, StateType, Tag, Task, User } from '../../js/types';
 
-/** The fields a new task's dialog may be opened with. */
-export type DraftSeed = Partial<
-  Pick<
-    Task,
-    | 'name'
-    | 'description'
-    | 'priority'
-    | 'color'
-    | 'cover'
-    | 'tags'
-    | 'length'
-    | 'deadline'
-    | 'project'
-    | 'users'
-    | 'stateProject'
-    | 'sprint'
-  >
->;
+export type { DraftSeed };
 
 type StateRow = Pick<StateType, 'id' | 'value' | 'icon' | 'position'>;
 

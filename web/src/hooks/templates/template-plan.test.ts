@@ -21,7 +21,7 @@ describe('getTemplateKind', () => {
     ['nothing held', {}, 'list'],
     ['empty lists held', { spaces: [], docs: [], lists: [], tasks: [] }, 'list'],
   ])('%s', (_name, template, kind) => {
-    expect(getTemplateKind(template as Template)).toBe(kind);
+    expect(getTemplateKind(template)).toBe(kind);
   });
 });
 

@@ -1,7 +1,9 @@
 import type { ID, Template, TemplateKind } from '../../js/types';
 
 /** What a template is used as: its own type, else what it holds. */
-export function getTemplateKind(template: Pick<Template, 'type' | 'tasks' | 'docs' | 'lists' | 'spaces'>): TemplateKind {
+export function getTemplateKind(
+  template: Pick<Template, 'type' | 'tasks' | 'docs' | 'lists' | 'spaces'>,
+): TemplateKind {
   if (template.type) return template.type;
   if (template.spaces?.length) return 'space';
   if (template.docs?.length) return 'doc';

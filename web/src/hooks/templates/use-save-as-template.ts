@@ -39,7 +39,11 @@ export function useSaveAsTemplate(): SaveAsTemplateState {
         return Promise.resolve({ ok: true });
       }
       if (input.type === 'list') {
-        setModal('listTemplate', { listId: input.listId, project: input.project, name: input.name });
+        setModal('listTemplate', {
+          listId: input.listId,
+          project: input.project,
+          name: input.name,
+        });
         return Promise.resolve({ ok: true });
       }
       // A new task prefilled from the source: without its id and code it is created anew.

@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import '../../../../utils/startup/i18n';
 import type { Task } from '../../../../js/types';
 import { renderWithProviders } from '../../../../test/render';
-import { useDashboardStore } from '../../../stores/use-dashboard-store';
+import { type ModalPayloads, useDashboardStore } from '../../../stores/use-dashboard-store';
 import { TemplateModals } from '.';
 
 const api = vi.hoisted(() => ({
@@ -46,14 +46,17 @@ beforeEach(() => {
 });
 afterEach(() => cleanup());
 
-const open = (...args: Parameters<ReturnType<typeof useDashboardStore.getState>['setModal']>) =>
-  act(() => useDashboardStore.getState().setModal(...args));
+const openList = (file: ModalPayloads['listTemplate']) =>
+  act(() => useDashboardStore.getState().setModal('listTemplate', file));
+const openSpace = (file: ModalPayloads['spaceTemplate']) =>
+  act(() => useDashboardStore.getState().setModal('spaceTemplate', file));
+const freeSlot = () => act(() => useDashboardStore.getState().setModal());
 
 describe('the list template dialog', () => {
   it('proposes every task of the source list and saves only the confirmed ones', async () => {
     api.readListTasks.mockResolvedValue([1, 2, 3, 4, 5].map(source));
     renderWithProviders(<TemplateModals />);
-    open('listTemplate', { name: 'Sprint', listId: 'l1', project: 'p1' });
+    openList({ name: 'Sprint', listId: 'l1', project: 'p1' });
     // The slot is free again at once, so other dialogs may open.
     expect(useDashboardStore.getState().modal).toBeUndefined();
     expect(api.readListTasks).toHaveBeenCalledWith('p1', 'l1');
@@ -86,7 +89,7 @@ describe('the list template dialog', () => {
     api.readListTasks.mockResolvedValue([source(1), source(2)]);
     api.createTemplate.mockResolvedValue(null);
     renderWithProviders(<TemplateModals />);
-    open('listTemplate', { name: 'Only pending', listId: 'l1', project: 'p1' });
+    openList({ name: 'Only pending', listId: 'l1', project: 'p1' });
     await screen.findAllByRole('listitem');
     fireEvent.click(screen.getByRole('button', { name: 'Create' }));
     await waitFor(() =>
@@ -101,7 +104,7 @@ describe('the list template dialog', () => {
 
   it('reopens after the task dialog with the new task as the last row', async () => {
     renderWithProviders(<TemplateModals />);
-    open('listTemplate', { name: 'Mine', tasks: [{ id: 'k1', name: 'Kept' }] });
+    openList({ name: 'Mine', tasks: [{ id: 'k1', name: 'Kept' }] });
     fireEvent.click(await screen.findByRole('button', { name: 'Add task' }));
     const modal = useDashboardStore.getState().modal;
     expect(modal?.type).toBe('task');
@@ -109,7 +112,7 @@ describe('the list template dialog', () => {
     const payload = (modal as { file: { isTemplate: boolean; onCreated: (t: Task) => void } }).file;
     expect(payload.isTemplate).toBe(true);
     act(() => payload.onCreated({ id: 'n1', name: '  Fresh  ' } as Task));
-    open();
+    freeSlot();
     const rows = within(await screen.findByRole('list', { name: 'Tasks' })).getAllByRole(
       'listitem',
     );
@@ -122,7 +125,7 @@ describe('the space template dialog', () => {
     const states = deferred<{ name: string; icon: number }[]>();
     api.getSpaceStates.mockReturnValue(states.promise);
     renderWithProviders(<TemplateModals />);
-    open('spaceTemplate', { templateId: 'tpl', spaceId: 'back', name: 'Flow' });
+    openSpace({ templateId: 'tpl', spaceId: 'back', name: 'Flow' });
     const save = await screen.findByRole('button', { name: 'Save' });
     // The defaults are showing, but saving them would overwrite the real states.
     expect((screen.getByRole('textbox', { name: 'State 1' }) as HTMLInputElement).value).toBe(
@@ -158,7 +161,7 @@ describe('the space template dialog', () => {
   it('stays disabled when the states cannot be read', async () => {
     api.getSpaceStates.mockRejectedValue(new Error('offline'));
     renderWithProviders(<TemplateModals />);
-    open('spaceTemplate', { spaceId: 'src', name: 'Copy' });
+    openSpace({ spaceId: 'src', name: 'Copy' });
     const create = await screen.findByRole('button', { name: 'Create' });
     await act(() => Promise.resolve());
     expect((create as HTMLButtonElement).disabled).toBe(true);
@@ -166,7 +169,7 @@ describe('the space template dialog', () => {
 
   it('starts a new template with the default states, ready to save', async () => {
     renderWithProviders(<TemplateModals />);
-    open('spaceTemplate', { name: 'Fresh' });
+    openSpace({ name: 'Fresh' });
     fireEvent.click(await screen.findByRole('button', { name: 'Create' }));
     await waitFor(() =>
       expect(api.createSpaceTemplate).toHaveBeenCalledWith({

@@ -111,7 +111,7 @@ describe('the list template dialog', () => {
     expect(screen.queryByRole('dialog')).toBeNull();
     const payload = (modal as { file: { isTemplate: boolean; onCreated: (t: Task) => void } }).file;
     expect(payload.isTemplate).toBe(true);
-    act(() => payload.onCreated({ id: 'n1', name: '  Fresh  ' } as Task));
+    act(() => payload.onCreated({ id: 'n1', name: '  Fresh  ' }));
     freeSlot();
     const rows = within(await screen.findByRole('list', { name: 'Tasks' })).getAllByRole(
       'listitem',
@@ -128,7 +128,7 @@ describe('the space template dialog', () => {
     openSpace({ templateId: 'tpl', spaceId: 'back', name: 'Flow' });
     const save = await screen.findByRole('button', { name: 'Save' });
     // The defaults are showing, but saving them would overwrite the real states.
-    expect((screen.getByRole('textbox', { name: 'State 1' }) as HTMLInputElement).value).toBe(
+    expect(screen.getByRole<HTMLInputElement>('textbox', { name: 'State 1' }).value).toBe(
       'Backlog',
     );
     expect((save as HTMLButtonElement).disabled).toBe(true);
@@ -142,9 +142,7 @@ describe('the space template dialog', () => {
       ]);
       await states.promise;
     });
-    expect((screen.getByRole('textbox', { name: 'State 1' }) as HTMLInputElement).value).toBe(
-      'One',
-    );
+    expect(screen.getByRole<HTMLInputElement>('textbox', { name: 'State 1' }).value).toBe('One');
     expect((save as HTMLButtonElement).disabled).toBe(false);
     fireEvent.change(screen.getByRole('textbox', { name: 'State 2' }), { target: { value: '  ' } });
     fireEvent.click(save);

@@ -36,18 +36,18 @@ test.describe('templates', () => {
     const { setTag } = await call<{ setTag: { id: string } }>(
       page.request,
       baseURL!,
-      'mutation ($name: String!, $project: ID!) { setTag(name: $name, project: $project) { id } }',
+      'mutation ($name: String!, $project: ID!) { setTag(name: $name, project: $project, isSprint: true) { id } }',
       { name: 'Onboarding', project: space },
     );
     for (const name of ['Laptop', 'Badge', 'Welcome lunch'])
       await call(
         page.request,
         baseURL!,
-        'mutation ($name: String!, $project: ID, $tags: [ID]) { setTask(name: $name, project: $project, tags: $tags) { id } }',
-        { name, project: space, tags: [setTag.id] },
+        'mutation ($name: String!, $project: ID, $sprint: ID) { setTask(name: $name, project: $project, sprint: $sprint) { id } }',
+        { name, project: space, sprint: setTag.id },
       );
 
-    await page.goto(`/${space}`);
+    await page.goto(`/${space}/tasks`);
     const row = page.getByTestId(`list-row-${setTag.id}`);
     await row.hover();
     await row.getByRole('button', { name: 'List menu' }).click();

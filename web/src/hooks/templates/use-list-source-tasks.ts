@@ -35,7 +35,10 @@ export function useListSourceTasks() {
         });
         return data?.getTasksNew ?? [];
       });
-      return all.filter((task) => (task.tags ?? []).some((tag) => tag?.id === listId));
+      // A list of the sidebar holds its tasks as their sprint; a label list as one of their tags.
+      return all.filter(
+        (task) => task.sprint?.id === listId || (task.tags ?? []).some((tag) => tag?.id === listId),
+      );
     },
     [client],
   );

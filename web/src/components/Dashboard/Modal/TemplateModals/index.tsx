@@ -52,6 +52,7 @@ function templateTaskFrom(source: Task) {
     stateProject: source.stateProject?.id ?? null,
     project: source.project?.id ?? null,
     color: source.color ?? undefined,
+    sprint: source.sprint?.id ?? null,
     tags: (source.tags ?? []).flatMap((tag) => (tag?.id ? [tag.id] : [])),
     users: (source.users ?? []).flatMap((user) => (user?.id ? [user.id] : [])),
     logo: source.logo ?? null,

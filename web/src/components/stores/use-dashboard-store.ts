@@ -83,8 +83,19 @@ export interface ModalPayloads {
   syncCalendar: undefined;
   welcomeuser: undefined;
   search: undefined;
-  spaceTemplate: { spaceId?: ID; name?: string };
-  listTemplate: { name?: string; listId?: ID; project?: ID };
+  /**
+   * A space's states to start from (`spaceId`), or, with `templateId`, a saved template and
+   * its backing space to edit; with neither, a new template with the default states.
+   */
+  spaceTemplate: { spaceId?: ID; name?: string; templateId?: ID };
+  /** A list whose tasks are proposed, or, with `templateId`, a saved template and its tasks. */
+  listTemplate: {
+    name?: string;
+    listId?: ID;
+    project?: ID;
+    templateId?: ID;
+    tasks?: { id: ID; name: string }[];
+  };
 }
 
 /** The active dialog and its payload, typed by the dialog. */

@@ -1,11 +1,12 @@
 import { useParams } from '../../../../hooks/use-params';
 import { ScreenStub } from '../ScreenStub';
 import { Members } from './Members';
+import { Templates } from './Templates';
 import { TeamSettings } from './TeamSettings';
 
 /**
  * The settings screen. Until the settings frame with its tabs exists, it holds the team
- * settings and members tabs; the team button with its switcher is on the sidebar's icon rail.
+ * settings, members and templates tabs; the team button with its switcher is on the sidebar's icon rail.
  */
 export default function Profile() {
   const { id } = useParams();
@@ -15,6 +16,8 @@ export default function Profile() {
         <TeamSettings />
       ) : id === 'members' ? (
         <Members />
+      ) : id === 'templates' ? (
+        <Templates />
       ) : (
         <ScreenStub screen="Profile" title="Settings">
           Your account and team settings will appear here.

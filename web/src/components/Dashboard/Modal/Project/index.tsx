@@ -5,6 +5,7 @@ import { useSpaceCreate } from '../../../../hooks/spaces/use-space-create';
 import { useSpaceData } from '../../../../hooks/spaces/use-space-data';
 import { useSpaceDelete } from '../../../../hooks/spaces/use-space-delete';
 import { useSpaceUpdate } from '../../../../hooks/spaces/use-space-update';
+import { type SpaceState, useTemplates } from '../../../../hooks/templates/use-templates';
 import { useCurrentUser } from '../../../../hooks/users/use-current-user';
 import { BRAIN_USER_ID, useUsers } from '../../../../hooks/users/use-users';
 import type { User } from '../../../../js/types';
@@ -20,9 +21,7 @@ import { isModal, useDashboardStore } from '../../../stores/use-dashboard-store'
 import { SpaceLogo } from '../components/SpaceLogo';
 import { applyTemplateChoice, initialMembers, newSpaceColor, spaceNameError } from './space-form';
 import type { SpaceTemplate } from './space-form';
-import { applySpaceStates, getSpaceStates, spaceTemplates } from './space-templates';
-import type { SpaceState } from './space-templates';
-import { TemplatePicker } from './TemplatePicker';
+import { TemplatePicker } from '../../../basics/TemplatePicker';
 
 function MemberChip({ user, onRemove }: { user: User; onRemove: () => void }) {
   const name = memberName(user);
@@ -60,6 +59,7 @@ export default function Project() {
   const { setProject, loading: creating } = useSpaceCreate();
   const { ediProject, loading: saving } = useSpaceUpdate();
   const { handleDelete } = useSpaceDelete();
+  const { getSpaceStates, applySpaceStates } = useTemplates({ skipQuery: Boolean(editing) });
 
   const [name, setName] = useState(editing?.name ?? '');
   const [logo, setLogo] = useState(editing?.logo ?? '');
@@ -126,10 +126,7 @@ export default function Project() {
               {editing ? 'Space settings' : 'New space'}
             </Dialog.Title>
             {editing ? null : (
-              <TemplatePicker
-                templates={spaceTemplates()}
-                onSelect={(template) => void chooseTemplate(template)}
-              />
+              <TemplatePicker kind="space" onSelect={(template) => void chooseTemplate(template)} />
             )}
           </div>
           {editing ? null : (

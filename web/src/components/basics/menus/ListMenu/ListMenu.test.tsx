@@ -7,6 +7,7 @@ import { renderWithProviders } from '../../../../test/render';
 import { type Script, scriptedLink } from '../../../../test/scripted-link';
 import { createCache } from '../../../../utils/startup/api/cache';
 import { NavigationMaster } from '../../../Dashboard/Layout/NavigationMaster';
+import { useDashboardStore } from '../../../stores/use-dashboard-store';
 
 const ME = { __typename: 'User', id: 'u1', isAuth: true };
 const LISTS = [
@@ -112,11 +113,17 @@ describe('the list menu of the sidebar', () => {
     expect(name().textContent).toBe('Sprint 2');
   });
 
-  it('says that saving as a template is not available yet', async () => {
+  it('opens the list template dialog on this list and its space', async () => {
     await show();
+    const seen: unknown[] = [];
+    const stop = useDashboardStore.subscribe((state) => seen.push(state.modal));
     openDropdown();
     fireEvent.click(screen.getByRole('menuitem', { name: 'Save as template' }));
-    expect(await screen.findByText(/not available yet/)).toBeTruthy();
+    stop();
+    expect(seen).toContainEqual({
+      type: 'listTemplate',
+      file: { listId: 't2', project: 'p1', name: 'Sprint 2' },
+    });
   });
 
   it('asks before deleting, then takes the list out of the tree', async () => {

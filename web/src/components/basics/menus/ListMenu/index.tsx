@@ -1,5 +1,6 @@
 import { useState } from 'react';
 import type { ReactNode } from 'react';
+import { useSaveAsTemplate } from '../../../../hooks/templates/use-save-as-template';
 import { useTranslation } from 'react-i18next';
 import { useEditText } from '../../../../hooks/general/use-edit-text';
 import { useRenderedText } from '../../../../hooks/general/use-rendered-text';
@@ -8,8 +9,6 @@ import { useTagUpdate } from '../../../../hooks/tags/use-tag-update';
 import type { ID, Tag } from '../../../../js/types';
 import { EntryMenu } from '../EntryMenu';
 import { Icon, hvTrash } from '../../../../prismel/components/Icons';
-import { dispatchToast } from '../../../../prismel/utils/toast';
-import { saveAsTemplate } from '../SpaceMenu/save-as-template';
 
 export interface ListMenuProps {
   /** "context" opens on a right click; anything else is a drop-down on the trigger. */
@@ -29,6 +28,7 @@ export function ListMenu({ menu, project, list, tag, children }: ListMenuProps) 
   const { t } = useTranslation();
   const { ediTag } = useTagUpdate({ projectId: project });
   const { handleDeleteTag } = useTagDelete({ projectId: project });
+  const { saveAsTemplate } = useSaveAsTemplate();
   const [open, setOpen] = useState(false);
   const name = list.name ?? '';
   const { isEditing, enableTextEditing } = useEditText({
@@ -46,10 +46,7 @@ export function ListMenu({ menu, project, list, tag, children }: ListMenuProps) 
       keepRendered();
       enableTextEditing();
     },
-    template: () =>
-      void saveAsTemplate({ type: 'list', name, listId: list.id, project }).catch((error: Error) =>
-        dispatchToast({ variant: 'info', title: error.message }),
-      ),
+    template: () => void saveAsTemplate({ type: 'list', name, listId: list.id, project }),
     delete: () => handleDeleteTag(list),
   };
   // Built only while open: the sidebar holds one menu per list.

@@ -1,14 +1,13 @@
 import { useState } from 'react';
 import type { ReactNode } from 'react';
+import { useSaveAsTemplate } from '../../../../hooks/templates/use-save-as-template';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router';
 import { useSpaceDelete } from '../../../../hooks/spaces/use-space-delete';
 import { useParams } from '../../../../hooks/use-params';
 import type { Project } from '../../../../js/types';
 import { EntryMenu } from '../EntryMenu';
-import { dispatchToast } from '../../../../prismel/utils/toast';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
-import { saveAsTemplate } from './save-as-template';
 import { spaceMenuEntries } from './space-menu-entries';
 import type { SpaceMenuAction } from './space-menu-entries';
 
@@ -27,6 +26,7 @@ export function SpaceMenu({ menu, project, children }: SpaceMenuProps) {
   const setModal = useDashboardStore((s) => s.setModal);
   const setChat = useDashboardStore((s) => s.setChat);
   const { handleDelete } = useSpaceDelete();
+  const { saveAsTemplate } = useSaveAsTemplate();
   const [open, setOpen] = useState(false);
 
   const run: Record<SpaceMenuAction, () => void> = {
@@ -35,9 +35,7 @@ export function SpaceMenu({ menu, project, children }: SpaceMenuProps) {
     edit: () => setModal('project', project),
     invite: () => setModal('inviteUser', project.id),
     template: () =>
-      void saveAsTemplate({ type: 'space', name: project.name ?? '', spaceId: project.id }).catch(
-        (error: Error) => dispatchToast({ variant: 'info', title: error.message }),
-      ),
+      void saveAsTemplate({ type: 'space', name: project.name ?? '', spaceId: project.id }),
     leave: () => handleDelete(project),
   };
   // Built only while open: the sidebar holds one menu per space.

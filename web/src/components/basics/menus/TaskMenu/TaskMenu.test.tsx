@@ -159,6 +159,7 @@ describe('taskMenuItems', () => {
     'copyId',
     'copyBranch',
     'copyUrl',
+    'saveAsTemplate',
     'delete',
   ];
   it.each<[string, ReturnType<typeof all>, string[]]>([
@@ -186,9 +187,9 @@ describe('taskMenuItems', () => {
     expect(items).toEqual(expected);
   });
 
-  it('never draws "Save as template" while it saves nothing', () => {
+  it('draws "Save as template" just before Delete in every version', () => {
     for (const version of ['basic', 'task', 'subtask'] as const)
-      expect(all(version, true)).not.toContain('saveAsTemplate');
+      expect(all(version, true).slice(-2)).toEqual(['saveAsTemplate', 'delete']);
   });
 });
 
@@ -212,6 +213,7 @@ describe('TaskMenu', () => {
       'Copy ID',
       'Copy branch name',
       'Copy URL',
+      'Save as template',
       'Delete',
     ]);
     fireEvent.keyDown(screen.getByRole('menu'), { key: 'Escape' });
@@ -270,6 +272,21 @@ describe('TaskMenu', () => {
     openMenu();
     fireEvent.click(screen.getByRole('menuitem', { name: 'Open' }));
     expect(setModal).toHaveBeenCalledWith('task', { id: 't2' });
+  });
+
+  it('saves as a template through a new template task prefilled from this one', () => {
+    const setModal = vi.fn();
+    useDashboardStore.setState({ setModal });
+    show();
+    openMenu();
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Save as template' }));
+    expect(setModal).toHaveBeenCalledTimes(1);
+    const [type, payload] = setModal.mock.calls[0] as [string, Record<string, unknown>];
+    expect(type).toBe('task');
+    expect(payload).toMatchObject({ isTemplate: true, aiTask: { name: TASK.name } });
+    expect(payload.aiTask).not.toHaveProperty('id');
+    expect(payload.aiTask).not.toHaveProperty('idCode');
+    expect(payload).not.toHaveProperty('id');
   });
 
   it.each<[string, string, Task, string, string]>([

@@ -27,7 +27,6 @@ import {
   hvUserPlus,
 } from '../../../../prismel/components/Icons';
 import { useClipboard } from '../../../../prismel/providers/ThemeProvider';
-import { dispatchToast } from '../../../../prismel/utils/toast';
 import { branchName } from '../../../../utils/helpers/branch-name';
 import { displayCode } from '../../../../utils/helpers/display-code';
 import { editVariables } from '../../../../utils/helpers/task-edit-variables';
@@ -229,12 +228,8 @@ export function TaskMenuItems({ task, version, hasTag, parts, onRename }: TaskMe
       entry(
         t('templates.save_as', 'Save as template'),
         glyph(hvClipboardPlus),
-        () =>
-          void saveAsTemplate({ type: 'task', name: task.name ?? '', tasks: [task.id] }).then(
-            ({ ok }) => {
-              if (ok) dispatchToast({ variant: 'success', title: t('templates.save_as') });
-            },
-          ),
+        // The template is saved, and its toast shown, once the task dialog has made its task.
+        () => void saveAsTemplate({ type: 'task', name: task.name ?? '', task }),
         'saveAsTemplate',
       ),
     delete: () =>

@@ -55,8 +55,7 @@ const RULES: Record<TaskMenuItem, ItemRule> = {
   copyId: { shown: always, available: true },
   copyBranch: { shown: always, available: true },
   copyUrl: { shown: always, available: true },
-  // Saving as a template waits for the templates screens.
-  saveAsTemplate: { shown: always, available: false },
+  saveAsTemplate: { shown: always, available: true },
   delete: { shown: always, available: true },
 };
 

@@ -60,7 +60,7 @@ test.describe('templates', () => {
     await expect(dialog.getByRole('button', { name: /^Confirm/ })).toHaveCount(1);
     await dialog.getByRole('button', { name: 'Create' }).click();
     await expect(dialog).toHaveCount(0);
-    await expect(page.getByText('Template created')).toBeVisible();
+    await expect(page.getByTestId('toast').getByText('Template created')).toBeVisible();
 
     await page.goto(`/${space}/profile/templates`);
     const lists = page.getByRole('region', { name: 'List templates' });
@@ -79,7 +79,7 @@ test.describe('templates', () => {
     }
   });
 
-  // Needs the task dialog's template mode, which lands with the task dialog itself.
+  // Written before the task dialog existed; not run until its steps are checked against it.
   test.fixme('save a task as a template and start a new task from it', async ({
     page,
     context,
@@ -103,7 +103,7 @@ test.describe('templates', () => {
     await taskDialog.getByRole('button', { name: 'More' }).click();
     await page.getByRole('menuitem', { name: 'Save as template' }).click();
     await page.getByRole('button', { name: 'Create' }).click();
-    await expect(page.getByText('Template created')).toBeVisible();
+    await expect(page.getByTestId('toast').getByText('Template created')).toBeVisible();
 
     await page.goto(`/${setProject.id}/tasks`);
     await page.getByRole('button', { name: 'New task' }).click();

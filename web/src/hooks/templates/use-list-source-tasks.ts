@@ -31,7 +31,9 @@ export function useListSourceTasks() {
         const { data } = await client.query<{ getTasksNew: Task[] | null }>({
           query: GET_TASKS,
           variables: { project, skip, first },
-          fetchPolicy: 'network-only',
+          // The raw page: through the cache, the board's paging rules would answer every
+          // page with the whole list read so far, and the reading would never end.
+          fetchPolicy: 'no-cache',
         });
         return data?.getTasksNew ?? [];
       });

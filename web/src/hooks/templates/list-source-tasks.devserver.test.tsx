@@ -1,0 +1,74 @@
+import { cleanup, renderHook } from '@testing-library/react';
+import { afterAll, afterEach, beforeAll, beforeEach, expect, it, vi } from 'vitest';
+import '../../utils/startup/i18n';
+import {
+  ADA,
+  type LoopbackDevserver,
+  clearSessionCookies,
+  devserverClient,
+  sessionCookie,
+  signInAs,
+  startDevserver,
+} from '../../test/devserver';
+import { providersWrapper } from '../../test/render';
+import { useListSourceTasks } from './use-list-source-tasks';
+
+vi.mock('../../utils/analytics/use-tracker', () => {
+  const tracker = {
+    track: () => undefined,
+    updateUser: () => undefined,
+    updateTeam: () => undefined,
+  };
+  return { tracker, useTracker: () => tracker };
+});
+
+let server: LoopbackDevserver;
+let adaCookie: string;
+
+async function gqlAs<T>(query: string, variables = {}): Promise<T> {
+  const response = await fetch(server.origin, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json', cookie: adaCookie },
+    body: JSON.stringify({ query, variables }),
+  });
+  const body = (await response.json()) as { data: T; errors?: { message: string }[] };
+  if (body.errors) throw new Error(body.errors.map((e) => e.message).join('; '));
+  return body.data;
+}
+
+beforeAll(async () => {
+  server = await startDevserver();
+  adaCookie = await sessionCookie(server, ADA);
+}, 30_000);
+afterAll(() => server.stop());
+beforeEach(async () => {
+  clearSessionCookies();
+  await signInAs(server, ADA);
+});
+afterEach(cleanup);
+
+it('reads every task of a list through the application cache, and ends', async () => {
+  const { setProject } = await gqlAs<{ setProject: { id: string } }>(
+    'mutation { setProject(name: "Source") { id } }',
+  );
+  const space = setProject.id;
+  const { setTag } = await gqlAs<{ setTag: { id: string } }>(
+    'mutation ($p: ID!) { setTag(name: "Sprint", project: $p, isSprint: true) { id } }',
+    { p: space },
+  );
+  const names = Array.from({ length: 12 }, (_, i) => `task ${i + 1}`);
+  for (const name of names)
+    await gqlAs(
+      'mutation ($name: String!, $p: ID, $s: ID) { setTask(name: $name, project: $p, sprint: $s) { id } }',
+      { name, p: space, s: setTag.id },
+    );
+  await gqlAs('mutation ($p: ID) { setTask(name: "elsewhere", project: $p) { id } }', {
+    p: space,
+  });
+
+  const { result } = renderHook(() => useListSourceTasks(), {
+    wrapper: providersWrapper({ client: devserverClient(server) }),
+  });
+  const tasks = await result.current(space, setTag.id);
+  expect(tasks.map((task) => task.name).sort()).toEqual([...names].sort());
+}, 20_000);

@@ -174,3 +174,23 @@ export async function control<T>(
   );
   return (await response.json()) as T;
 }
+
+/**
+ * A GraphQL call to the devserver under a session cookie, beside the application's client
+ * (to set up or read back what a test needs); an answer with errors throws.
+ */
+export async function serviceCall<T>(
+  server: LoopbackDevserver,
+  cookie: string,
+  query: string,
+  variables: Record<string, unknown> = {},
+): Promise<T> {
+  const response = await fetch(server.origin, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json', cookie },
+    body: JSON.stringify({ query, variables }),
+  });
+  const body = (await response.json()) as { data: T; errors?: { message: string }[] };
+  if (body.errors) throw new Error(body.errors.map((e) => e.message).join('; '));
+  return body.data;
+}

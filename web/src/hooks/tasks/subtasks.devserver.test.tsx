@@ -7,6 +7,7 @@ import {
   type LoopbackDevserver,
   clearSessionCookies,
   devserverClient,
+  serviceCall,
   sessionCookie,
   signInAs,
   startDevserver,
@@ -29,16 +30,8 @@ let server: LoopbackDevserver;
 let adaCookie: string;
 let spaceId: string;
 
-async function gqlAs<T>(query: string, variables = {}): Promise<T> {
-  const response = await fetch(server.origin, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', cookie: adaCookie },
-    body: JSON.stringify({ query, variables }),
-  });
-  const body = (await response.json()) as { data: T; errors?: { message: string }[] };
-  if (body.errors) throw new Error(body.errors.map((e) => e.message).join('; '));
-  return body.data;
-}
+const gqlAs = <T,>(query: string, variables = {}) =>
+  serviceCall<T>(server, adaCookie, query, variables);
 
 async function make(name: string, parentTask?: string): Promise<string> {
   const { setTask } = await gqlAs<{ setTask: { id: string } }>(

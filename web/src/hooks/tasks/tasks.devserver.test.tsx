@@ -29,6 +29,7 @@ import {
   clearSessionCookies,
   control,
   devserverClient,
+  serviceCall,
   sessionCookie,
   signInAs,
   startDevserver,
@@ -97,16 +98,8 @@ let personal: Space;
 let states: State[];
 
 /** One request as a browser of the cookie's session would send it. */
-async function gqlAs<T>(cookie: string, query: string, variables = {}): Promise<T> {
-  const response = await fetch(server.origin, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', cookie },
-    body: JSON.stringify({ query, variables }),
-  });
-  const body = (await response.json()) as { data: T; errors?: { message: string }[] };
-  if (body.errors) throw new Error(body.errors.map((e) => e.message).join('; '));
-  return body.data;
-}
+const gqlAs = <T,>(cookie: string, query: string, variables = {}) =>
+  serviceCall<T>(server, cookie, query, variables);
 
 const TASK_FIELDS =
   'id name deletedAt parentTask { id } project { id } stateProject { id } followers { id }';

@@ -6,6 +6,7 @@ import {
   type LoopbackDevserver,
   clearSessionCookies,
   devserverClient,
+  serviceCall,
   sessionCookie,
   signInAs,
   startDevserver,
@@ -25,16 +26,8 @@ vi.mock('../../utils/analytics/use-tracker', () => {
 let server: LoopbackDevserver;
 let adaCookie: string;
 
-async function gqlAs<T>(query: string, variables = {}): Promise<T> {
-  const response = await fetch(server.origin, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', cookie: adaCookie },
-    body: JSON.stringify({ query, variables }),
-  });
-  const body = (await response.json()) as { data: T; errors?: { message: string }[] };
-  if (body.errors) throw new Error(body.errors.map((e) => e.message).join('; '));
-  return body.data;
-}
+const gqlAs = <T,>(query: string, variables = {}) =>
+  serviceCall<T>(server, adaCookie, query, variables);
 
 beforeAll(async () => {
   server = await startDevserver();

@@ -63,7 +63,7 @@ the [launch plan](/${SPACE_ID}/d/w1) in the [Launch space](/${SPACE_ID}), and
 - [x] write it
 - [ ] [do not follow this](javascript:alert('followed'))`;
 
-const PICTURES = `Three pictures from the brief:
+const PICTURES = `Three pictures from the launch kit:
 
 ![Petals](/images/basichv/Petals.png) ![Team](/images/collages/Team.png) ![No spaces yet](/images/basichv/Noprojects.png)`;
 

@@ -144,14 +144,18 @@ export function TemplateModals() {
     [getSpaceStates, readListTasks, setModal],
   );
 
-  // Takes over an opening and frees the slot at once, so that other dialogs may open.
-  useEffect(
-    () =>
-      useDashboardStore.subscribe((state, previous) => {
-        if (state.modal !== previous.modal) takeOver(state.modal);
-      }),
-    [takeOver],
-  );
+  // Takes over an opening and frees the slot at once, so that other dialogs may open; also
+  // one made before this host was mounted.
+  useEffect(() => {
+    const current = useDashboardStore.getState().modal;
+    if (isModal(current, 'listTemplate') || isModal(current, 'spaceTemplate'))
+      queueMicrotask(() => {
+        if (useDashboardStore.getState().modal === current) takeOver(current);
+      });
+    return useDashboardStore.subscribe((state, previous) => {
+      if (state.modal !== previous.modal) takeOver(state.modal);
+    });
+  }, [takeOver]);
 
   const updateRows = (change: (rows: ListTemplateTask[]) => ListTemplateTask[]) =>
     setList((held) => held && { ...held, rows: change(held.rows) });

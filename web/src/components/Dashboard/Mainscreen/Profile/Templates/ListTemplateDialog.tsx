@@ -1,7 +1,6 @@
 import type { ID } from '../../../../../js/types';
 import { Button } from '../../../../../prismel/components/Button';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
-import { Dialog } from '../../../../../prismel/components/Dialog';
 import {
   Icon,
   hvCheck,
@@ -10,7 +9,7 @@ import {
   hvPlus,
   hvTask,
 } from '../../../../../prismel/components/Icons';
-import { Input } from '../../../../../prismel/components/Input';
+import { TemplateDialogFrame } from './TemplateDialogFrame';
 
 /** A task row of a list template; a pending one is proposed and not yet a template task. */
 export interface ListTemplateTask {
@@ -54,141 +53,113 @@ export function ListTemplateDialog({
   const canSave = name.trim() !== '' && !creating;
   const anyPending = tasks.some((task) => task.pending);
   return (
-    <Dialog
-      open
-      onOpenChange={(open) => {
-        if (!open) onClose();
-      }}
+    <TemplateDialogFrame
+      dialog="ListTemplateDialog"
+      title={isEdit ? 'Edit · List template' : 'Create · List template'}
+      hint="Group a set of tasks under a named list."
+      namePlaceholder="List name"
+      name={name}
+      onNameChange={onNameChange}
+      isEdit={isEdit}
+      canSave={canSave}
+      creating={creating}
+      onCreate={onCreate}
+      onClose={onClose}
+      className="z-[4000] max-h-[92vh] w-[460px] max-w-[92vw] gap-4 px-0 pb-4"
     >
-      <Dialog.Content
-        data-dialog="ListTemplateDialog"
-        overlayClassName="z-[4000]"
-        className="z-[4000] max-h-[92vh] w-[460px] max-w-[92vw] gap-4 px-0 pb-4"
-      >
-        <div className="flex flex-col gap-1 px-6 pr-12">
-          <Dialog.Title>{isEdit ? 'Edit · List template' : 'Create · List template'}</Dialog.Title>
-          <Dialog.Description className="text-xs text-secondaryText">
-            Group a set of tasks under a named list.
-          </Dialog.Description>
+      <div className="flex flex-col gap-1.5 px-6">
+        <span className="text-xs font-medium text-secondaryText">Tasks</span>
+        <div className="flex max-h-[280px] flex-col overflow-y-auto rounded-lg border border-primaryBorder p-2">
+          {tasks.length === 0 ? (
+            <p className="px-1 py-2 text-xs text-tertiaryText">No tasks added yet</p>
+          ) : (
+            <ul aria-label="Tasks" className="m-0 flex flex-col gap-1 p-0">
+              {tasks.map((task) => (
+                <li
+                  key={task.id}
+                  data-pending={task.pending ? 'true' : undefined}
+                  className={
+                    task.pending
+                      ? 'flex list-none items-center gap-2 rounded-md border border-dashed border-primaryBorder px-2 py-1'
+                      : 'group flex list-none items-center gap-2 rounded-md px-2 py-1 hover:bg-secondary-hover'
+                  }
+                >
+                  <Icon icon={hvTask} size="small" color="tertiaryText" />
+                  {task.pending ? (
+                    <>
+                      <span className="min-w-0 flex-1 truncate text-sm text-primaryText">
+                        {task.name || 'Untitled'}
+                      </span>
+                      <ButtonIcon
+                        title="Confirm"
+                        aria-label={`Confirm ${task.name || 'Untitled'}`}
+                        variant="ghost"
+                        size="xsmall"
+                        shadow={false}
+                        icon={<Icon icon={hvCheck} size="xsmall" color="green" />}
+                        onClick={() => onConfirmTask?.(task.id)}
+                      />
+                      <ButtonIcon
+                        title="Edit"
+                        aria-label={`Edit ${task.name || 'Untitled'}`}
+                        variant="ghost"
+                        size="xsmall"
+                        shadow={false}
+                        icon={<Icon icon={hvPencil} size="xsmall" color="primaryText" />}
+                        onClick={() => onEditTask(task.id)}
+                      />
+                      <ButtonIcon
+                        title="Discard"
+                        aria-label={`Discard ${task.name || 'Untitled'}`}
+                        variant="ghost"
+                        size="xsmall"
+                        shadow={false}
+                        icon={<Icon icon={hvClose} size="2xsmall" color="primaryText" />}
+                        onClick={() => onRemoveTask(task.id)}
+                      />
+                    </>
+                  ) : (
+                    <>
+                      <button
+                        type="button"
+                        className="min-w-0 flex-1 truncate text-left text-sm text-primaryText"
+                        onClick={() => onEditTask(task.id)}
+                      >
+                        {task.name || 'Untitled'}
+                      </button>
+                      <ButtonIcon
+                        aria-label={`Remove ${task.name || 'Untitled'}`}
+                        variant="ghost"
+                        size="xsmall"
+                        shadow={false}
+                        className="opacity-0 group-hover:opacity-100 focus-visible:opacity-100"
+                        icon={<Icon icon={hvClose} size="2xsmall" color="primaryText" />}
+                        onClick={() => onRemoveTask(task.id)}
+                      />
+                    </>
+                  )}
+                </li>
+              ))}
+            </ul>
+          )}
         </div>
-        <label className="flex flex-col gap-1.5 px-6 text-xs font-medium text-secondaryText">
-          Name
-          <Input
-            autoFocus
-            fontSize="small"
-            placeholder="List name"
-            value={name}
-            onChange={(event) => onNameChange(event.target.value)}
-          />
-        </label>
-        <div className="flex flex-col gap-1.5 px-6">
-          <span className="text-xs font-medium text-secondaryText">Tasks</span>
-          <div className="flex max-h-[280px] flex-col overflow-y-auto rounded-lg border border-primaryBorder p-2">
-            {tasks.length === 0 ? (
-              <p className="px-1 py-2 text-xs text-tertiaryText">No tasks added yet</p>
-            ) : (
-              <ul aria-label="Tasks" className="m-0 flex flex-col gap-1 p-0">
-                {tasks.map((task) => (
-                  <li
-                    key={task.id}
-                    data-pending={task.pending ? 'true' : undefined}
-                    className={
-                      task.pending
-                        ? 'flex list-none items-center gap-2 rounded-md border border-dashed border-primaryBorder px-2 py-1'
-                        : 'group flex list-none items-center gap-2 rounded-md px-2 py-1 hover:bg-secondary-hover'
-                    }
-                  >
-                    <Icon icon={hvTask} size="small" color="tertiaryText" />
-                    {task.pending ? (
-                      <>
-                        <span className="min-w-0 flex-1 truncate text-sm text-primaryText">
-                          {task.name || 'Untitled'}
-                        </span>
-                        <ButtonIcon
-                          title="Confirm"
-                          aria-label={`Confirm ${task.name || 'Untitled'}`}
-                          variant="ghost"
-                          size="xsmall"
-                          shadow={false}
-                          icon={<Icon icon={hvCheck} size="xsmall" color="green" />}
-                          onClick={() => onConfirmTask?.(task.id)}
-                        />
-                        <ButtonIcon
-                          title="Edit"
-                          aria-label={`Edit ${task.name || 'Untitled'}`}
-                          variant="ghost"
-                          size="xsmall"
-                          shadow={false}
-                          icon={<Icon icon={hvPencil} size="xsmall" color="primaryText" />}
-                          onClick={() => onEditTask(task.id)}
-                        />
-                        <ButtonIcon
-                          title="Discard"
-                          aria-label={`Discard ${task.name || 'Untitled'}`}
-                          variant="ghost"
-                          size="xsmall"
-                          shadow={false}
-                          icon={<Icon icon={hvClose} size="2xsmall" color="primaryText" />}
-                          onClick={() => onRemoveTask(task.id)}
-                        />
-                      </>
-                    ) : (
-                      <>
-                        <button
-                          type="button"
-                          className="min-w-0 flex-1 truncate text-left text-sm text-primaryText"
-                          onClick={() => onEditTask(task.id)}
-                        >
-                          {task.name || 'Untitled'}
-                        </button>
-                        <ButtonIcon
-                          aria-label={`Remove ${task.name || 'Untitled'}`}
-                          variant="ghost"
-                          size="xsmall"
-                          shadow={false}
-                          className="opacity-0 group-hover:opacity-100 focus-visible:opacity-100"
-                          icon={<Icon icon={hvClose} size="2xsmall" color="primaryText" />}
-                          onClick={() => onRemoveTask(task.id)}
-                        />
-                      </>
-                    )}
-                  </li>
-                ))}
-              </ul>
-            )}
-          </div>
-          <Button
-            variant="ghost"
-            size="small"
-            width="fit"
-            startAdornment={<Icon icon={hvPlus} size="small" />}
-            onClick={onAddTask}
-          >
-            Add task
-          </Button>
-          {anyPending ? (
-            <p role="note" className="rounded-md bg-yellow/10 px-2 py-1.5 text-xs text-yellow">
-              Some tasks are still awaiting review. Approve, edit, or discard each one — pending
-              tasks are not saved to the template.
-            </p>
-          ) : null}
-        </div>
-        <div className="flex justify-end gap-2 px-6">
-          <Button variant="secondary" size="small" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button
-            variant="primary"
-            size="small"
-            disabled={!canSave}
-            isLoading={creating}
-            onClick={onCreate}
-          >
-            {isEdit ? 'Save' : 'Create'}
-          </Button>
-        </div>
-      </Dialog.Content>
-    </Dialog>
+        <Button
+          variant="ghost"
+          size="small"
+          width="fit"
+          startAdornment={<Icon icon={hvPlus} size="small" />}
+          onClick={onAddTask}
+        >
+          Add task
+        </Button>
+        {anyPending ? (
+          <p role="note" className="rounded-md bg-yellow/10 px-2 py-1.5 text-xs text-yellow">
+            Some tasks are still awaiting review. Approve, edit, or discard each one — pending tasks
+            are not saved to the template.
+          </p>
+        ) : null}
+      </div>
+    </TemplateDialogFrame>
   );
 }
 

@@ -1,5 +1,6 @@
 import type { ID, Length, StateType, Task, TaskPriority, Template } from '../../js/types';
 import { generateCuid } from '../../utils/helpers/generate-cuid';
+import { lengthInput } from '../../utils/helpers/task-edit-variables';
 
 /** One task row of the list dialog; its id is the id the task is created with. */
 export interface ListDraft {
@@ -61,14 +62,6 @@ export function emptyDraft(): ListDraft {
   return { id: generateCuid(), name: '' };
 }
 
-function lengthInput(length: Length | null | undefined): Length | undefined {
-  if (!length) return undefined;
-  const { weeks, days, hours, minutes } = length;
-  return Object.fromEntries(
-    Object.entries({ weeks, days, hours, minutes }).filter(([, value]) => value !== undefined),
-  );
-}
-
 /** One row per task of a list template, each with a new client id. */
 export function draftsFromTemplate(template: Pick<Template, 'tasks'>): ListDraft[] {
   return (template.tasks ?? []).map((task: Task) => ({
@@ -76,7 +69,7 @@ export function draftsFromTemplate(template: Pick<Template, 'tasks'>): ListDraft
     name: task.name ?? '',
     ...(task.color ? { color: task.color } : {}),
     ...(task.priority != null ? { priority: task.priority } : {}),
-    ...(task.length ? { length: lengthInput(task.length) ?? null } : {}),
+    ...(task.length ? { length: lengthInput(task.length) } : {}),
     ...(task.cover ? { cover: task.cover } : {}),
     ...(task.stateProject?.value ? { sourceStateName: task.stateProject.value } : {}),
   }));

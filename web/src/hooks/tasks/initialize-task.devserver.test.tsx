@@ -1,5 +1,5 @@
 import { act, cleanup, renderHook, waitFor } from '@testing-library/react';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import '../../utils/startup/i18n';
 import {
   ADA,
@@ -10,6 +10,8 @@ import {
   signInAs,
   startDevserver,
 } from '../../test/devserver';
+import type { TaskModalPayload } from '../../components/stores/use-dashboard-store';
+import type { Length, Task } from '../../js/types';
 import { providersWrapper } from '../../test/render';
 import { generateCuid } from '../../utils/helpers/generate-cuid';
 import { useInitializeTask } from './use-initialize-task';
@@ -78,8 +80,8 @@ async function createTask(name: string): Promise<string> {
   return id;
 }
 
-function mount(id: string) {
-  return renderHook(() => useInitializeTask({ id }), {
+function mount(payload: TaskModalPayload) {
+  return renderHook(() => useInitializeTask(payload), {
     wrapper: providersWrapper({
       client: devserverClient(server),
       path: `/${launch.id}/tasks`,
@@ -108,7 +110,7 @@ describe('useInitializeTask against the devserver', () => {
   it('saves a field change as EdiTask with the references as ids', async () => {
     const id = await createTask('Write the notes');
     const states = await statesOf(launch.id);
-    const { result } = mount(id);
+    const { result } = mount({ id });
     await waitFor(() => expect(result.current.draft?.id).toBe(id));
     let answer = { ok: false };
     await act(async () => {
@@ -135,7 +137,7 @@ describe('useInitializeTask against the devserver', () => {
         { p: other.id },
       )
     ).createState;
-    const { result } = mount(id);
+    const { result } = mount({ id });
     await waitFor(() => expect(result.current.draft?.id).toBe(id));
     await act(async () => {
       await result.current.updateTask({
@@ -151,5 +153,40 @@ describe('useInitializeTask against the devserver', () => {
     );
     await waitFor(() => expect(result.current.draft?.stateProject?.id).toBe(backlog.id));
     expect(result.current.draft?.project?.id).toBe(other.id);
+  }, 20_000);
+
+  it('creates a template task from fields read back from the cache, its estimate too', async () => {
+    // The shape a task's estimate has in the cache: its type name and null for unset units.
+    const cached = { __typename: 'Length', weeks: null, days: null, hours: 2, minutes: null };
+    const onCreated = vi.fn<(task: Pick<Task, 'id' | 'name'>) => void>();
+    const { result } = mount({
+      isTemplate: true,
+      aiTask: {
+        name: 'Weekly report',
+        priority: 2,
+        project: { id: launch.id, name: launch.name },
+        length: cached as unknown as Length,
+      },
+      onCreated,
+    });
+    await waitFor(() => expect(result.current.draft?.stateProject?.id).toBeTruthy());
+    let answer: { ok: boolean; error?: string } = { ok: false };
+    await act(async () => {
+      answer = await result.current.createTask();
+    });
+    expect(answer).toEqual({ ok: true });
+    expect(onCreated).toHaveBeenCalledTimes(1);
+    const { id } = onCreated.mock.calls[0]![0];
+    const { getTask } = await gql<{
+      getTask: { name: string; priority: number; isTemplate: boolean; length: { hours: number } };
+    }>('query($id: ID!) { getTask(id: $id) { name priority isTemplate length { hours } } }', {
+      id,
+    });
+    expect(getTask).toEqual({
+      name: 'Weekly report',
+      priority: 2,
+      isTemplate: true,
+      length: { hours: 2 },
+    });
   }, 20_000);
 });

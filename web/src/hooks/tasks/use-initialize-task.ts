@@ -15,6 +15,7 @@ import {
   taskFingerprint,
 } from '../../utils/helpers/task-draft';
 import { diffTimeEntries, toEdiTaskVariables } from '../../utils/helpers/task-draft-save';
+import { lengthInput } from '../../utils/helpers/task-edit-variables';
 import { type CrumbTask, breadcrumbChain } from '../../utils/helpers/task-breadcrumb';
 import { useParams } from '../use-params';
 import { useSpaceData } from '../spaces/use-space-data';
@@ -321,7 +322,7 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
         files: refIds(draft.files),
         ...(draft.color ? { color: draft.color } : {}),
         ...(draft.cover ? { cover: draft.cover } : {}),
-        ...(draft.length ? { length: draft.length } : {}),
+        ...(draft.length ? { length: lengthInput(draft.length) } : {}),
         ...(draft.parentTask?.id ? { parentTask: draft.parentTask.id } : {}),
         deadline: draft.deadline ?? null,
         priority: draft.priority ?? null,

@@ -1,10 +1,22 @@
-import type { EdiTaskVariables, ID, Task } from '../../js/types';
+import type { EdiTaskVariables, ID, Length, LengthInput, Task } from '../../js/types';
 
 type Ref = { id?: ID | null } | null | undefined;
 
 const refId = (ref: Ref): ID | null => ref?.id ?? null;
 const refIds = (refs: readonly Ref[] | undefined): ID[] =>
   (refs ?? []).map(refId).filter((id): id is ID => !!id);
+
+/**
+ * An estimate as the service takes it: its four units only. An estimate read back from the
+ * cache carries its type name, which the service's input type refuses.
+ */
+export function lengthInput(length: Length | null | undefined): LengthInput | null {
+  if (!length) return null;
+  const { weeks, days, hours, minutes } = length;
+  return Object.fromEntries(
+    Object.entries({ weeks, days, hours, minutes }).filter(([, value]) => value !== undefined),
+  );
+}
 
 /**
  * The `EdiTask` variables of a change the task pickers report with entity values (a state,
@@ -24,7 +36,7 @@ export function editVariables(id: ID, partial: Partial<Task>): EdiTaskVariables 
   if ('recurrentFrequency' in partial)
     variables.recurrentFrequency = partial.recurrentFrequency ?? null;
   if ('recurrentAmount' in partial) variables.recurrentAmount = partial.recurrentAmount ?? null;
-  if ('length' in partial) variables.length = partial.length ?? null;
+  if ('length' in partial) variables.length = lengthInput(partial.length);
   if (partial.name !== undefined) variables.name = partial.name;
   if (partial.color !== undefined) variables.color = partial.color;
   if ('logo' in partial) variables.logo = partial.logo ?? null;

@@ -85,6 +85,21 @@ describe('the list template dialog', () => {
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
   });
 
+  it("sends a confirmed row's estimate as the service takes it, without the cache's type name", async () => {
+    const timed = {
+      ...source(1),
+      length: { __typename: 'Length', weeks: null, days: null, hours: 2, minutes: 30 },
+    } as unknown as Task;
+    api.readListTasks.mockResolvedValue([timed]);
+    renderWithProviders(<TemplateModals />);
+    openList({ name: 'Sprint', listId: 'l1', project: 'p1' });
+    fireEvent.click(await screen.findByRole('button', { name: 'Confirm Source 1' }));
+    await waitFor(() => expect(api.setTask).toHaveBeenCalledTimes(1));
+    const sent = (api.setTask.mock.calls[0]![0] as { variables: Record<string, unknown> })
+      .variables;
+    expect(sent.length).toStrictEqual({ weeks: null, days: null, hours: 2, minutes: 30 });
+  });
+
   it('saves nothing pending and stays open when the service refuses', async () => {
     api.readListTasks.mockResolvedValue([source(1), source(2)]);
     api.createTemplate.mockResolvedValue(null);

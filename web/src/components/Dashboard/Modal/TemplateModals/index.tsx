@@ -4,6 +4,7 @@ import { useListSourceTasks } from '../../../../hooks/templates/use-list-source-
 import { useTemplates } from '../../../../hooks/templates/use-templates';
 import type { ID, Task } from '../../../../js/types';
 import { generateCuid } from '../../../../utils/helpers/generate-cuid';
+import { lengthInput } from '../../../../utils/helpers/task-edit-variables';
 import {
   ListTemplateDialog,
   type ListTemplateTask,
@@ -57,7 +58,7 @@ function templateTaskFrom(source: Task) {
     users: (source.users ?? []).flatMap((user) => (user?.id ? [user.id] : [])),
     logo: source.logo ?? null,
     cover: source.cover ?? null,
-    length: source.length ?? null,
+    length: lengthInput(source.length),
     files: (source.files ?? []).flatMap((file) => (file?.id ? [file.id] : [])),
     deadline: source.deadline ?? null,
     priority: source.priority ?? null,

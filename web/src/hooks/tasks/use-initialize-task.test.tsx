@@ -136,6 +136,54 @@ describe('useInitializeTask, new drafts', () => {
     });
     expect(result.current.draft?.cover).toBeUndefined();
   });
+
+  it("takes the cover and the estimate, which the templates list leaves out, from the template's task", async () => {
+    const { result } = mount(
+      {},
+      {
+        GetTask: (v) =>
+          taskRow(String(v.id), {
+            name: 'Weekly review',
+            cover: 'https://cdn.example/cover.png',
+            length: { __typename: 'Length', weeks: 0, days: 0, hours: 2, minutes: 30 },
+            isTemplate: true,
+          }),
+      },
+    );
+    await waitFor(() => expect(result.current.draft).not.toBeNull());
+    act(() =>
+      result.current.applyTemplate({ id: 'tpl', tasks: [taskRow('x', { name: 'Weekly review' })] }),
+    );
+    expect(result.current.draft?.name).toBe('Weekly review');
+    await waitFor(() =>
+      expect(result.current.draft?.length).toMatchObject({ hours: 2, minutes: 30 }),
+    );
+    expect(result.current.draft?.cover).toBe('https://cdn.example/cover.png');
+  });
+
+  it('keeps an estimate set meanwhile, and drops the answer for a template chosen over', async () => {
+    const { result } = mount(
+      {},
+      {
+        GetTask: (v) =>
+          taskRow(String(v.id), {
+            cover: `https://cdn.example/${String(v.id)}.png`,
+            length: { __typename: 'Length', weeks: 0, days: 0, hours: 5, minutes: 0 },
+          }),
+      },
+      { GetTask: 50 },
+    );
+    await waitFor(() => expect(result.current.draft).not.toBeNull());
+    act(() =>
+      result.current.applyTemplate({ id: 'one', tasks: [taskRow('x', { name: 'First' })] }),
+    );
+    act(() =>
+      result.current.applyTemplate({ id: 'two', tasks: [taskRow('y', { name: 'Second' })] }),
+    );
+    act(() => void result.current.updateTask({ length: { hours: 1 } }));
+    await waitFor(() => expect(result.current.draft?.cover).toBe('https://cdn.example/y.png'));
+    expect(result.current.draft).toMatchObject({ name: 'Second', length: { hours: 1 } });
+  });
 });
 
 describe('useInitializeTask, time entries', () => {

@@ -3,6 +3,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useDashboardStore } from '../../components/stores/use-dashboard-store';
 import type { TaskModalPayload } from '../../components/stores/use-dashboard-store';
 import { GET_STATES_PROJECT } from '../../js/queries/states';
+import { GET_TASK } from '../../js/queries/tasks';
 import type { ID, Length, StateType, Task, Template } from '../../js/types';
 import { findTaskInCache } from '../../utils/cache-utils';
 import { cookieUserId } from '../../utils/helpers/cookie-user-id';
@@ -360,10 +361,17 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
     close,
   ]);
 
+  // A choice of template made for an earlier opening, or overtaken by another, is dropped.
+  const templateChoice = useRef(0);
+  useEffect(() => {
+    templateChoice.current += 1;
+  }, [opening]);
+
   const applyTemplate = useCallback(
     (template: Template) => {
       const first = template.tasks?.[0];
       if (!first) return;
+      const choice = ++templateChoice.current;
       const copied: Partial<Task> = {};
       if (first.name) copied.name = first.name;
       if (first.priority !== undefined && first.priority !== null) copied.priority = first.priority;
@@ -371,8 +379,25 @@ export function useInitializeTask(initialTask: TaskModalPayload = NO_SEED): Init
       if (first.cover) copied.cover = first.cover;
       if (first.length) copied.length = first.length;
       void updateTask(copied);
+      if (!first.id) return;
+      // The templates list leaves out a task's cover and estimate; the task itself has them.
+      void client
+        .query<{ getTask: Task | null }>({ query: GET_TASK, variables: { id: first.id } })
+        .then(({ data }) => {
+          const full = data?.getTask;
+          if (choice !== templateChoice.current || full?.id !== first.id) return;
+          // What was set meanwhile in the draft stays.
+          setDraft((previous) => {
+            if (!previous) return previous;
+            const next = { ...previous };
+            if (full.cover && !previous.cover) next.cover = full.cover;
+            if (full.length && !previous.length) next.length = full.length;
+            return next;
+          });
+        })
+        .catch(() => undefined);
     },
-    [updateTask],
+    [client, updateTask],
   );
 
   const loadError =

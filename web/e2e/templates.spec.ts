@@ -1,9 +1,76 @@
-import type { APIRequestContext, Page } from '@playwright/test';
+import type { APIRequestContext, Page, Route } from '@playwright/test';
 import { freshAccount, gql } from './helpers/accounts';
+import { operation } from './helpers/tasks';
 import { expect, test } from './helpers/test';
 
 async function call<T>(request: APIRequestContext, baseURL: string, query: string, vars = {}) {
   return (await gql(request, baseURL, query, vars)) as T;
+}
+
+interface TaskOnService {
+  id: string;
+  name: string;
+  priority: number | null;
+  color: string | null;
+  isTemplate: boolean;
+  length: {
+    weeks: number | null;
+    days: number | null;
+    hours: number | null;
+    minutes: number | null;
+  } | null;
+  project: { id: string } | null;
+}
+
+interface TemplateOnService {
+  id: string;
+  name: string;
+  type: string;
+  tasks: TaskOnService[];
+}
+
+const TASK_FIELDS =
+  'id name priority color isTemplate length { weeks days hours minutes } project { id }';
+const TEMPLATES = `query { getTemplates { id name type tasks { ${TASK_FIELDS} } } }`;
+
+const lengthInMinutes = (length: TaskOnService['length']) =>
+  (((length?.weeks ?? 0) * 7 + (length?.days ?? 0)) * 24 + (length?.hours ?? 0)) * 60 +
+  (length?.minutes ?? 0);
+
+const taskDialog = (page: Page) =>
+  page.getByRole('dialog').filter({ has: page.getByTestId('task-name') });
+
+/** Whether the service took the next request of the named operation, else why not. */
+async function answerTo(page: Page, name: string): Promise<{ ok: boolean; errors?: string[] }> {
+  const response = await operation(page, name);
+  const body = (await response.json()) as { errors?: { message: string }[] };
+  if (body.errors?.length) return { ok: false, errors: body.errors.map((e) => e.message) };
+  return { ok: response.ok() };
+}
+
+/**
+ * Holds the page's requests of the named operation until `release` is called, so that what
+ * the page shows before the service answers can be checked.
+ */
+async function holdOperation(page: Page, name: string) {
+  let release!: () => void;
+  const released = new Promise<void>((resolve) => (release = resolve));
+  const passed: Promise<void>[] = [];
+  const handler = (route: Route) => {
+    if (!route.request().postData()?.includes(`"operationName":"${name}"`)) return route.fallback();
+    const passing = released.then(() => route.continue());
+    passed.push(passing);
+    return passing;
+  };
+  await page.route('**/*', handler);
+  return {
+    held: () => passed.length,
+    release: async () => {
+      release();
+      await Promise.all(passed);
+      await page.unroute('**/*', handler);
+    },
+  };
 }
 
 // The boot splash fading out and the dialog's entrance would both show in a screenshot.
@@ -79,8 +146,7 @@ test.describe('templates', () => {
     }
   });
 
-  // Written before the task dialog existed; not run until its steps are checked against it.
-  test.fixme('save a task as a template and start a new task from it', async ({
+  test('save a task as a template and start a new task from it', async ({
     page,
     context,
     baseURL,
@@ -92,25 +158,97 @@ test.describe('templates', () => {
       'mutation ($name: String!) { setProject(name: $name) { id } }',
       { name: 'Desk' },
     );
+    const space = setProject.id;
     const { setTask } = await call<{ setTask: { id: string } }>(
       page.request,
       baseURL!,
-      'mutation ($name: String!, $project: ID) { setTask(name: $name, project: $project) { id } }',
-      { name: 'Weekly report', project: setProject.id },
+      `mutation ($name: String!, $project: ID, $length: LengthInput) {
+        setTask(name: $name, project: $project, priority: 2, color: "#d94f4f", length: $length) { id }
+      }`,
+      { name: 'Weekly report', project: space, length: { hours: 2 } },
     );
-    await page.goto(`/${setProject.id}/tasks?t=${setTask.id}`);
-    const taskDialog = page.locator('[data-dialog="TaskModal"]');
-    await taskDialog.getByRole('button', { name: 'More' }).click();
-    await page.getByRole('menuitem', { name: 'Save as template' }).click();
-    await page.getByRole('button', { name: 'Create' }).click();
-    await expect(page.getByTestId('toast').getByText('Template created')).toBeVisible();
 
-    await page.goto(`/${setProject.id}/tasks`);
-    await page.getByRole('button', { name: 'New task' }).click();
-    await page.getByRole('button', { name: 'Load from template' }).click();
-    await page.getByRole('menuitem', { name: 'Weekly report' }).click();
-    await expect(taskDialog.getByRole('textbox', { name: 'Task name' })).toHaveValue(
-      'Weekly report',
+    await page.goto(`/${space}/tasks?t=${setTask.id}`);
+    const dialog = taskDialog(page);
+    await expect(dialog.getByTestId('task-name')).toHaveValue('Weekly report');
+    await dialog.getByRole('button', { name: 'Task menu' }).click();
+    await page.getByRole('menuitem', { name: 'Save as template' }).click();
+    // The same dialog, now a new template task prefilled from the saved one.
+    await expect(dialog.getByText('Template', { exact: true })).toBeVisible();
+    await expect(dialog.getByTestId('task-name')).toHaveValue('Weekly report');
+    await expect(dialog.getByRole('button', { name: 'Load from template' })).toHaveCount(0);
+    const hold = await holdOperation(page, 'SetTemplate');
+    const taskSaved = answerTo(page, 'SetTask');
+    await dialog.getByRole('button', { name: 'Save to template' }).click();
+    expect(await taskSaved).toEqual({ ok: true });
+    // The dialog goes once its task is made; the toast waits for the template itself.
+    await expect(dialog).toHaveCount(0);
+    await expect.poll(hold.held).toBe(1);
+    const toast = page.getByTestId('toast').getByText('Template created');
+    await expect(toast).toHaveCount(0);
+    const templateSaved = answerTo(page, 'SetTemplate');
+    await hold.release();
+    expect(await templateSaved).toEqual({ ok: true });
+    await expect(toast).toBeVisible();
+
+    const before = await call<{ getTemplates: TemplateOnService[] }>(
+      page.request,
+      baseURL!,
+      TEMPLATES,
     );
+    expect(before.getTemplates).toHaveLength(1);
+    const [template] = before.getTemplates;
+    // A template task of its own, copied from the saved task with its fields.
+    expect(template).toMatchObject({
+      name: 'Weekly report',
+      type: 'task',
+      tasks: [{ name: 'Weekly report', priority: 2, color: '#d94f4f', isTemplate: true }],
+    });
+    expect(template!.tasks[0]!.id).not.toBe(setTask.id);
+    expect(lengthInMinutes(template!.tasks[0]!.length)).toBe(120);
+
+    await page
+      .getByTestId('tasks-screen')
+      .getByRole('button', { name: 'Create', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'New Task' }).click();
+    await expect(dialog.getByTestId('task-name')).toHaveValue('');
+    await dialog.getByRole('button', { name: 'Load from template' }).click();
+    await page.getByRole('menuitem', { name: 'Weekly report' }).click();
+    await expect(dialog.getByTestId('task-name')).toHaveValue('Weekly report');
+    await expect(dialog.getByRole('button', { name: 'High' })).toBeVisible();
+    await expect(dialog.getByRole('button', { name: /Estimated/ })).toHaveText(
+      'Estimated: 2 hours',
+    );
+    const created = answerTo(page, 'SetTask');
+    await dialog.getByRole('button', { name: 'New Task' }).click();
+    expect(await created).toEqual({ ok: true });
+    await expect(dialog).toHaveCount(0);
+
+    const { getTasksNew } = await call<{ getTasksNew: TaskOnService[] }>(
+      page.request,
+      baseURL!,
+      `query ($project: ID) { getTasksNew(project: $project) { ${TASK_FIELDS} } }`,
+      { project: space },
+    );
+    // A space's tasks never include template tasks: the new one is an ordinary task.
+    const made = getTasksNew.filter((task) => task.id !== setTask.id);
+    expect(made).toHaveLength(1);
+    expect(made[0]).toMatchObject({
+      name: 'Weekly report',
+      priority: 2,
+      color: '#d94f4f',
+      isTemplate: false,
+      project: { id: space },
+    });
+    expect(lengthInMinutes(made[0]!.length)).toBe(120);
+
+    const after = await call<{ getTemplates: TemplateOnService[] }>(
+      page.request,
+      baseURL!,
+      TEMPLATES,
+    );
+    expect(after.getTemplates).toEqual(before.getTemplates);
+    for (const task of after.getTemplates[0]!.tasks) expect(task.id).not.toBe(made[0]!.id);
   });
 });

@@ -14,12 +14,16 @@ const api = vi.hoisted(() => ({
   getSpaceStates: vi.fn(),
   readListTasks: vi.fn(),
   setTask: vi.fn(),
+  cachedTaskName: vi.fn(),
 }));
 vi.mock('../../../../hooks/templates/use-templates', () => ({
   useTemplates: () => ({ ...api, templates: [], loading: false, creating: false, editing: false }),
 }));
 vi.mock('../../../../hooks/templates/use-list-source-tasks', () => ({
   useListSourceTasks: () => api.readListTasks,
+}));
+vi.mock('../../../../hooks/templates/use-cached-task-name', () => ({
+  useCachedTaskName: () => api.cachedTaskName,
 }));
 vi.mock('../../../../hooks/tasks/use-task-create', () => ({
   useTaskCreate: () => ({ setTask: api.setTask }),
@@ -132,6 +136,45 @@ describe('the list template dialog', () => {
       'listitem',
     );
     expect(rows.map((row) => row.textContent)).toEqual(['Kept', 'Fresh']);
+  });
+
+  it('shows the names its tasks were given in the task dialog when it is back', async () => {
+    api.readListTasks.mockResolvedValue([source(1)]);
+    api.editTemplate.mockResolvedValue({ id: 'tpl' });
+    renderWithProviders(<TemplateModals />);
+    openList({
+      templateId: 'tpl',
+      name: 'Mine',
+      tasks: [
+        { id: 'k1', name: 'Kept' },
+        { id: 'k2', name: 'Other' },
+      ],
+      listId: 'l1',
+      project: 'p1',
+    });
+    await screen.findByRole('button', { name: 'Confirm Source 1' });
+    fireEvent.click(screen.getByRole('button', { name: 'Kept' }));
+    expect(useDashboardStore.getState().modal).toMatchObject({
+      type: 'task',
+      file: { id: 'k1', isTemplate: true },
+    });
+    // Renamed there; the client holds no other task, and a source task's name stays proposed.
+    const names: Record<string, string> = { k1: 'Kept, renamed', src1: 'Source 1, elsewhere' };
+    api.cachedTaskName.mockImplementation((id: string) => names[id]);
+    freeSlot();
+    const rows = within(await screen.findByRole('list', { name: 'Tasks' })).getAllByRole(
+      'listitem',
+    );
+    expect(rows.map((row) => row.textContent)).toEqual(['Kept, renamed', 'Other', 'Source 1']);
+
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }));
+    await waitFor(() =>
+      expect(api.editTemplate).toHaveBeenCalledWith({
+        id: 'tpl',
+        name: 'Mine',
+        tasks: ['k1', 'k2'],
+      }),
+    );
   });
 });
 

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useTaskCreate } from '../../../../hooks/tasks/use-task-create';
+import { useCachedTaskName } from '../../../../hooks/templates/use-cached-task-name';
 import { useListSourceTasks } from '../../../../hooks/templates/use-list-source-tasks';
 import { useTemplates } from '../../../../hooks/templates/use-templates';
 import type { ID, Task } from '../../../../js/types';
@@ -76,6 +77,7 @@ export function TemplateModals() {
   const templatesApi = useTemplates({ skipQuery: true });
   const { setTask } = useTaskCreate();
   const readListTasks = useListSourceTasks();
+  const cachedTaskName = useCachedTaskName();
   const [list, setList] = useState<ListSession>();
   const [space, setSpace] = useState<SpaceSession>();
   const [sourceTasks, setSourceTasks] = useState<Task[]>([]);
@@ -138,11 +140,25 @@ export function TemplateModals() {
             })
             .catch(() => undefined);
       } else if (modal === undefined) {
-        // Back from the task dialog: the list dialog shows again.
-        setList((held) => (held?.away ? { ...held, away: false } : held));
+        // Back from the task dialog: the list dialog shows again, with the names its template
+        // tasks have now (one may just have been renamed there). A pending row names a
+        // source task, which stays as proposed.
+        setList((held) =>
+          held?.away
+            ? {
+                ...held,
+                away: false,
+                rows: held.rows.map((row) => {
+                  if (row.pending) return row;
+                  const name = cachedTaskName(row.id);
+                  return name === undefined || name === row.name ? row : { ...row, name };
+                }),
+              }
+            : held,
+        );
       }
     },
-    [getSpaceStates, readListTasks, setModal],
+    [cachedTaskName, getSpaceStates, readListTasks, setModal],
   );
 
   // Takes over an opening and frees the slot at once, so that other dialogs may open; also

@@ -251,4 +251,63 @@ test.describe('templates', () => {
     expect(after.getTemplates).toEqual(before.getTemplates);
     for (const task of after.getTemplates[0]!.tasks) expect(task.id).not.toBe(made[0]!.id);
   });
+
+  test('a task renamed from the list template dialog shows its new name there and is saved so', async ({
+    page,
+    context,
+    baseURL,
+  }) => {
+    await freshAccount(context.request, baseURL!, 'Vic');
+    const { setProject } = await call<{ setProject: { id: string } }>(
+      page.request,
+      baseURL!,
+      'mutation ($name: String!) { setProject(name: $name) { id } }',
+      { name: 'Front desk' },
+    );
+    const tasks: string[] = [];
+    for (const name of ['Laptop', 'Badge']) {
+      const { setTask } = await call<{ setTask: { id: string } }>(
+        page.request,
+        baseURL!,
+        'mutation ($name: String!, $project: ID) { setTask(name: $name, project: $project, isTemplate: true) { id } }',
+        { name, project: setProject.id },
+      );
+      tasks.push(setTask.id);
+    }
+    await call(
+      page.request,
+      baseURL!,
+      'mutation ($tasks: [ID]) { setTemplate(name: "Kit", type: "list", tasks: $tasks) { id } }',
+      { tasks },
+    );
+
+    await page.goto(`/${setProject.id}/profile/templates`);
+    await page
+      .getByRole('region', { name: 'List templates' })
+      .getByRole('button', { name: 'Kit', exact: true })
+      .click();
+    const dialog = page.locator('[data-dialog="ListTemplateDialog"]');
+    await dialog.getByRole('button', { name: 'Badge', exact: true }).click();
+    const task = taskDialog(page);
+    await expect(task.getByTestId('task-name')).toHaveValue('Badge');
+    const renamed = answerTo(page, 'EdiTask');
+    await task.getByTestId('task-name').fill('Badge and lanyard');
+    await task.getByTestId('task-name').press('Enter');
+    expect(await renamed).toEqual({ ok: true });
+    await task.getByRole('button', { name: 'Close' }).click();
+
+    await expect(dialog.getByRole('listitem')).toHaveText(['Laptop', 'Badge and lanyard']);
+    const saved = answerTo(page, 'EdiTemplate');
+    await dialog.getByRole('button', { name: 'Save' }).click();
+    expect(await saved).toEqual({ ok: true });
+    await expect(dialog).toHaveCount(0);
+    const { getTemplates } = await call<{ getTemplates: TemplateOnService[] }>(
+      page.request,
+      baseURL!,
+      TEMPLATES,
+    );
+    expect(getTemplates.map((t) => [t.name, t.tasks.map((x) => x.name).sort()])).toEqual([
+      ['Kit', ['Badge and lanyard', 'Laptop']],
+    ]);
+  });
 });

@@ -1,5 +1,5 @@
 import type { Page } from '@playwright/test';
-import { freshAccount, gql } from './helpers/accounts';
+import { freshAccount, gql, reloadDark } from './helpers/accounts';
 import { expect, test } from './helpers/test';
 
 interface Mail {
@@ -36,11 +36,6 @@ async function settled(page: Page) {
   await page.evaluate(() =>
     Promise.all(document.getAnimations().map((animation) => animation.finished)),
   );
-}
-
-function setTheme(page: Page, theme: 'light' | 'dark') {
-  // As the session start sets it, so that the account's own setting is left alone.
-  return page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
 }
 
 test.describe('members and invitations', () => {
@@ -84,7 +79,13 @@ test.describe('members and invitations', () => {
     const again = page.getByRole('dialog', { name: 'Invite Members' });
     const chip = again.locator('li[data-pending]', { hasText: guest });
     await expect(chip).toBeVisible();
-    await setTheme(page, 'dark');
+    await reloadDark(page, baseURL!);
+    await page.getByTestId('rail-invite').click();
+    await expect(
+      page.getByRole('dialog', { name: 'Invite Members' }).locator('li[data-pending]', {
+        hasText: guest,
+      }),
+    ).toBeVisible();
     await settled(page);
     await saveScreenshot('invite-dialog-dark');
   });
@@ -112,10 +113,10 @@ test.describe('members and invitations', () => {
     await expect(members.getByText('Halvenrod Brain')).toHaveCount(0);
     await settled(page);
     await saveScreenshot('members-page-light');
-    await setTheme(page, 'dark');
+    await reloadDark(page, baseURL!);
+    await expect(members.getByText('Members · 2')).toBeVisible();
     await settled(page);
     await saveScreenshot('members-page-dark');
-    await setTheme(page, 'light');
 
     await members.getByRole('button', { name: `More actions for ${guest}` }).click();
     await page.getByRole('menuitem', { name: 'Remove' }).click();

@@ -1,5 +1,5 @@
 import type { APIRequestContext, Page, Route } from '@playwright/test';
-import { freshAccount, gql } from './helpers/accounts';
+import { freshAccount, gql, reloadDark } from './helpers/accounts';
 import { operation } from './helpers/tasks';
 import { expect, test } from './helpers/test';
 
@@ -81,10 +81,6 @@ async function settled(page: Page) {
   );
 }
 
-function setTheme(page: Page, theme: 'light' | 'dark') {
-  return page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
-}
-
 test.describe('templates', () => {
   test('a list template keeps the two confirmed tasks and leaves the pending one out', async ({
     page,
@@ -139,11 +135,12 @@ test.describe('templates', () => {
       ['Onboarding', ['Badge', 'Laptop']],
     ]);
 
-    for (const theme of ['light', 'dark'] as const) {
-      await setTheme(page, theme);
-      await settled(page);
-      await saveScreenshot(`templates-page-${theme}`);
-    }
+    await settled(page);
+    await saveScreenshot('templates-page-light');
+    await reloadDark(page, baseURL!);
+    await expect(lists.getByTestId('template-row')).toHaveText(/Onboarding\s*2 tasks/);
+    await settled(page);
+    await saveScreenshot('templates-page-dark');
   });
 
   test('save a task as a template and start a new task from it', async ({

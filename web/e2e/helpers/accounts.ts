@@ -1,4 +1,4 @@
-import type { APIRequestContext } from '@playwright/test';
+import { type APIRequestContext, type Page, expect } from '@playwright/test';
 
 /** Sends one operation in the context's session; a refused one throws. */
 export async function gql(
@@ -67,4 +67,19 @@ export async function welcomeSeen(request: APIRequestContext, baseURL: string) {
     { team: getTeam.id },
   );
   return getTeam;
+}
+
+/**
+ * Turns the account's dark setting on and reloads, so that the page draws dark the way a
+ * member who chose it sees it (parts of the frame follow the setting, not only the theme
+ * attribute). Only for an account of the test's own.
+ */
+export async function reloadDark(page: Page, baseURL: string) {
+  await gql(
+    page.request,
+    baseURL,
+    'mutation { setSetting(name: "darkmode", active: true) { id } }',
+  );
+  await page.reload();
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
 }

@@ -65,7 +65,7 @@ export function NotificationRow({
     >
       <Avatar size="small" variant="primary" className="mt-0.5 shrink-0">
         {author?.profileImg ? <Avatar.Image src={author.profileImg} alt="" /> : null}
-        <Avatar.Fallback delayMs={600} className="text-xs">
+        <Avatar.Fallback delayMs={600} className="bg-primary-hover text-xs">
           {(author?.firstname?.[0] ?? 'U').toUpperCase()}
         </Avatar.Fallback>
       </Avatar>

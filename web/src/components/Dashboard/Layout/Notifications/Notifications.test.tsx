@@ -35,7 +35,7 @@ const row = (i: number, fields: Record<string, unknown> = {}) => ({
 const rows = (from: number, count: number) =>
   Array.from({ length: count }, (_, k) => row(from + k));
 
-function setup(pages: Record<number, unknown[]>, delay = 0) {
+function setup(pages: Record<number, unknown[] | Error>, delay = 0) {
   const { link, sent } = scriptedLink(
     {
       GetNotifications: ({ after }) => pages[Number(after ?? 0)] ?? [],
@@ -217,6 +217,19 @@ describe('Notifications', () => {
     expect(sent.filter((s) => s.operation === 'MarkNotification').map((s) => s.variables)).toEqual([
       { notification: 'n1' },
     ]);
+  });
+
+  it('says when the list cannot be loaded', async () => {
+    setup({ 0: new Error('Service unavailable') });
+    await waitFor(() =>
+      expect(toasts).toContainEqual(
+        expect.objectContaining({
+          variant: 'error',
+          title: 'Error loading Notifications',
+          description: 'Service unavailable',
+        }),
+      ),
+    );
   });
 
   it('shows the empty state without notifications', async () => {

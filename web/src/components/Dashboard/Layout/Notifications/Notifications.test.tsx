@@ -199,6 +199,7 @@ describe('Notifications', () => {
     const { sent } = setup({ 0: rows(0, 21) });
     await waitFor(() => expect(screen.getByTestId('notifications-badge').textContent).toBe('+20'));
     const list = await openBell();
+    expect(screen.getByTestId('notifications-bell').getAttribute('aria-expanded')).toBe('true');
     await waitFor(() => expect(screen.queryByTestId('notifications-badge')).toBeNull());
     expect(sent.filter((s) => s.operation === 'ReadNotifications')).toHaveLength(1);
     expect(screen.getByTestId('notifications-unopened').textContent).toBe('+20');

@@ -110,8 +110,8 @@ export function Notifications(): JSX.Element {
 
   return (
     <Popover open={open} onOpenChange={onOpenChange}>
-      <Popover.Trigger>
-        <span className="relative inline-flex">
+      <span className="relative inline-flex">
+        <Popover.Trigger>
           <ButtonIcon
             variant="ghost"
             size="small"
@@ -120,16 +120,16 @@ export function Notifications(): JSX.Element {
             isActive={open}
             icon={<Icon icon={hvBiBellMono} size="small" />}
           />
-          {unread > 0 ? (
-            <span
-              data-testid="notifications-badge"
-              className="pointer-events-none absolute -right-1 -top-1 flex h-4 min-w-4 items-center justify-center rounded-full bg-red px-1 text-[10px] font-semibold leading-none text-white"
-            >
-              {countLabel(unread)}
-            </span>
-          ) : null}
-        </span>
-      </Popover.Trigger>
+        </Popover.Trigger>
+        {unread > 0 ? (
+          <span
+            data-testid="notifications-badge"
+            className="pointer-events-none absolute -right-1 -top-1 flex h-4 min-w-4 items-center justify-center rounded-full bg-red px-1 text-[10px] font-semibold leading-none text-white"
+          >
+            {countLabel(unread)}
+          </span>
+        ) : null}
+      </span>
       <Popover.Content
         align="end"
         sideOffset={6}

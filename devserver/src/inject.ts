@@ -1,6 +1,6 @@
 import { asText } from './args.js';
 import { GraphQLError } from 'graphql';
-import { canSeeChat, isTeamMember } from './access.js';
+import { canSeeChat, canSeeTask, isTeamMember } from './access.js';
 import type { Ctx, Services } from './context.js';
 import type { ChatRef, User } from './model.js';
 import { userByEmail } from './store.js';
@@ -75,11 +75,21 @@ export function injectEvent(services: Services, body: Record<string, unknown>): 
           (t) => isTeamMember(t, recipient.id) && isTeamMember(t, author.id),
         );
         if (!shareTeam) return { status: 404, error: 'the two users share no team' };
+        // A notification about a task names the task and its space; both must be the
+        // recipient's, as they would be for one the service writes itself.
+        let about: { taskId: string; projectId: string } | undefined;
+        if (body.task != null) {
+          const task = store.tasks.get(asText(body.task));
+          if (!canSeeTask(store, task, recipient.id))
+            return { status: 404, error: 'no such task of the recipient' };
+          about = { taskId: task.id, projectId: task.projectId };
+        }
         const n = notify(ctx, {
           recipientId: recipient.id,
           authorId: author.id,
           description: asText(body.description ?? ''),
           ...(typeof body.type === 'string' ? { type: body.type } : {}),
+          ...about,
         });
         return { published: true, id: n.id };
       }

@@ -186,10 +186,13 @@ export const chatResolvers: Resolvers = {
           ? Math.min(args.first, 200)
           : NOTIFICATION_PAGE_SIZE;
       const after = typeof args.after === 'number' && args.after > 0 ? args.after : 0;
+      // Newest first; notifications of the same millisecond keep the order they were made
+      // in, latest first, so that offsets name the same rows from one page to the next.
       return [...ctx.services.store.notifications.values()]
         .filter(
           (n) => n.recipientId === viewer.id && (!args.project || n.projectId === args.project),
         )
+        .reverse()
         .sort((a, b) => b.createdAt.localeCompare(a.createdAt))
         .slice(after, after + first);
     },

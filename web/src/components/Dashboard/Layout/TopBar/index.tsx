@@ -6,15 +6,11 @@ import { Icon, hvBiCalendar, hvSearch, hvSmartphone } from '../../../../prismel/
 import { useCurrentUser } from '../../../../hooks/users/use-current-user';
 import { useSetSlidebar } from '../../../../hooks/general/use-set-slidebar';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
+import { Notifications } from '../Notifications';
 import { isSlidebarOpen } from '../SlideBar/is-slidebar-open';
 import { Hint } from './Hint';
 import { Navigation } from './Navigation';
 import { Settings } from './Settings';
-
-/** Where the notifications bell goes; it comes with the notifications panel. */
-function NotificationsSlot() {
-  return null;
-}
 
 /** The bar across the content column: breadcrumb, search, app download, agenda and user menu. */
 export function TopBar(): JSX.Element {
@@ -66,7 +62,7 @@ export function TopBar(): JSX.Element {
             onClick={() => setSlidebar(slidebar === 'calendar' ? undefined : 'calendar')}
           />
         </Hint>
-        <NotificationsSlot />
+        <Notifications />
         <Settings user={user} />
       </div>
     </header>

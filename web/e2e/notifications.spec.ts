@@ -1,5 +1,5 @@
 import { request as playwrightRequest, type APIRequestContext, type Page } from '@playwright/test';
-import { FRESH_PASSWORD, freshMember, gql } from './helpers/accounts';
+import { FRESH_PASSWORD, freshMember, gql, reloadDark } from './helpers/accounts';
 import { seedSpace } from './helpers/tasks';
 import { expect, test } from './helpers/test';
 
@@ -74,10 +74,6 @@ function subscribedToNotifications(page: Page): Promise<void> {
   });
 }
 
-function setTheme(page: Page, theme: 'light' | 'dark') {
-  return page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
-}
-
 test.describe('notifications', () => {
   test('the bell counts a task notification, opening reads all, a click opens the task', async ({
     page,
@@ -133,10 +129,11 @@ test.describe('notifications', () => {
     await expect(newest.getByText('O', { exact: true })).toBeVisible();
     await settled(page);
     await saveScreenshot('notifications-popover-light');
-    await setTheme(page, 'dark');
+    await reloadDark(page, baseURL!);
+    await page.getByTestId('notifications-bell').click();
+    await expect(newest.getByText('O', { exact: true })).toBeVisible();
     await settled(page);
     await saveScreenshot('notifications-popover-dark');
-    await setTheme(page, 'light');
 
     // The task dialog opens as every other in-app link to a task opens it.
     await newest.click();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { type HomeTaskInput, homeTaskVariables } from './home-task';
+import { type HomeTaskInput, type HomeTaskVariables, homeTaskVariables } from './home-task';
 
 const NOW = new Date('2026-12-27T14:40:00.000Z');
 const STATES = [
@@ -39,7 +39,7 @@ describe('homeTaskVariables', () => {
     });
   });
 
-  it.each<[string, Partial<HomeTaskInput>, Partial<ReturnType<typeof homeTaskVariables>>]>([
+  it.each<[string, Partial<HomeTaskInput>, Partial<HomeTaskVariables>]>([
     ['a space route', { routeSpaceId: 'launch' }, { project: 'launch' }],
     [
       'placed above the known tasks in each grouping',

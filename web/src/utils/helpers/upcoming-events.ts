@@ -98,7 +98,7 @@ export function groupEventsByDay<T extends UpcomingEntry>(
 }
 
 /** An https address, the only kind of location that the list links to. */
-export function isHttpsAddress(location: string | null | undefined): location is string {
+export function isHttpsAddress(location: string | null | undefined): boolean {
   if (!location) return false;
   try {
     return new URL(location).protocol === 'https:';
@@ -120,6 +120,6 @@ export function joinTarget(
     event.author?.id === userId || (event.usersAccepted ?? []).some((u) => u?.id === userId);
   if (!mine) return undefined;
   if (event.meet?.id) return { room: event.meet.id };
-  if (isHttpsAddress(event.location)) return { url: event.location };
+  if (event.location && isHttpsAddress(event.location)) return { url: event.location };
   return undefined;
 }

@@ -26,7 +26,7 @@ describe('relativeAge', () => {
     expect(relativeAgeText(got, (_key, fallback) => fallback)).toBe(text);
   });
 
-  it.each([null, undefined, '', 'not a date'])('%j counts as now', (value) => {
+  it.each([null, undefined, '', 'not a date', Number.NaN])('%j counts as now', (value) => {
     expect(relativeAge(value, NOW)).toEqual({ unit: 'now' });
   });
 });

@@ -16,7 +16,7 @@ export type RelativeAge =
  * Under a minute "now", then whole minutes under an hour, whole hours under a day, one day
  * "yesterday", else whole days. A time in the future, or none, counts as now.
  */
-export function relativeAge(date: DateValue | null | undefined, now: number): RelativeAge {
+export function relativeAge(date: DateValue | number | null | undefined, now: number): RelativeAge {
   const time = date == null || date === '' ? NaN : new Date(date).getTime();
   const elapsed = now - time;
   if (!(elapsed >= MINUTE)) return { unit: 'now' };

@@ -1,7 +1,7 @@
 import { ApolloClient } from '@apollo/client';
 import { cleanup, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { projectRow, taskRow } from '../../../../test/fixtures';
+import { docRow, fileRow, projectRow, taskRow } from '../../../../test/fixtures';
 import { renderWithProviders } from '../../../../test/render';
 import { type Script, scriptedLink } from '../../../../test/scripted-link';
 import { createCache } from '../../../../utils/startup/api/cache';
@@ -84,6 +84,34 @@ describe('Home', () => {
     expect(await screen.findByText('No recent activity yet')).toBeTruthy();
     expect(screen.queryByTestId('home-reports')).toBeNull();
     expect(screen.queryByText('Latest reports')).toBeNull();
+  });
+
+  it('shows the latest file and documents newest first, and opens a document at its path', async () => {
+    // Dated before the screen mounts, which reads the clock once.
+    const at = Date.now();
+    const ago = (minutes: number) => new Date(at - minutes * 60_000).toISOString();
+    const [edited, created, uploaded] = [ago(60), ago(300), ago(1)];
+    mount({
+      GetRecentActivity: () => ({
+        docs: [
+          docRow(
+            'd1',
+            { project: 'p1', folder: 'f1' },
+            { title: 'Plan', createdAt: created, updatedAt: edited },
+          ),
+          docRow('d2', {}, { title: 'Undated', createdAt: null, updatedAt: null }),
+        ],
+        files: [fileRow('f9', {}, { name: 'poster.png', createdAt: uploaded })],
+      }),
+    });
+    await waitFor(() => expect(screen.getAllByTestId('home-recent')).toHaveLength(3));
+    expect(screen.getAllByTestId('home-recent').map((card) => card.textContent)).toEqual([
+      'poster.pngFile1m ago',
+      'PlanDoc1h ago',
+      'UndatedDoc',
+    ]);
+    fireEvent.click(screen.getByText('Plan'));
+    expect(screen.getByTestId('location').textContent).toBe('/p1/docs/f1/d/d1');
   });
 
   it('keeps the typed name and shows the refusal when the service does not create the task', async () => {

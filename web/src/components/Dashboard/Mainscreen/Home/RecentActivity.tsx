@@ -60,9 +60,9 @@ function Card({ item, projectId, now }: { item: RecentItem; projectId?: ID; now:
           >
             {t(chip.key, chip.label)}
           </span>
-          {relativeAgeText(relativeAge(new Date(item.at).toISOString(), now), (key, fallback) =>
-            t(key, fallback),
-          )}
+          {Number.isNaN(item.at)
+            ? null
+            : relativeAgeText(relativeAge(item.at, now), (key, fallback) => t(key, fallback))}
         </span>
       </span>
     </button>

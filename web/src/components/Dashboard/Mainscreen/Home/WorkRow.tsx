@@ -12,6 +12,8 @@ import { DueDateDropdown, taskDueDateProps } from '../../../basics/fields/DueDat
 import { StateDropdown } from '../../../basics/fields/StateDropdown';
 import { TaskMenu } from '../../../basics/menus/TaskMenu';
 
+const FALLBACK_SPACE_COLOUR = '#7c5cff';
+
 // Elements whose own click must not also open the task.
 const OWN_CLICKS = 'button, a, input, [role="menuitem"]';
 
@@ -34,7 +36,9 @@ export const WorkRow = memo(function WorkRow({ task, writes }: WorkRowProps) {
     [taskId, updateTask],
   );
   const nameId = `home-task-${task.id}`;
-  const space = task.project ?? undefined;
+  const project = task.project ?? undefined;
+  // A space without a colour draws its initial on the home screen's own fallback.
+  const space = project && { ...project, color: project.color || FALLBACK_SPACE_COLOUR };
 
   const open = (event: ReactMouseEvent<HTMLDivElement>) => {
     const target = event.target as Element;

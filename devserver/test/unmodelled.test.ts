@@ -65,6 +65,8 @@ describe('an unmodelled operation over the wire', () => {
     ['GET_FILES', 'getFiles'],
     ['GET_VIDEOCALLS', 'getVideocalls'],
     ['GET_EVENTS', 'getEvents'],
+    ['GET_EVENTS_CALENDAR', 'getEventsCalendar'],
+    ['GET_REPORTS', 'getReports'],
     ['GET_AI_CONVERSATIONS', 'getAiConversations'],
   ];
   for (const [constant, field] of emptyReads) {
@@ -81,6 +83,21 @@ describe('an unmodelled operation over the wire', () => {
       assert.equal(messages(anonymous).length, 1);
     });
   }
+
+  test('GET_RECENT_ACTIVITY answers no documents and no files, and refuses a foreign space', async () => {
+    const space = await sharedSpace(ada);
+    for (const variables of [{}, { project: space.id }]) {
+      const own = await ada.gql(operation('GET_RECENT_ACTIVITY'), variables);
+      assert.deepEqual(own.errors, []);
+      assert.deepEqual(own.data!.getRecentActivity, { docs: [], files: [] });
+    }
+    const cleo = await signedIn(server, CLEO);
+    const foreign = await cleo.gql(operation('GET_RECENT_ACTIVITY'), { project: space.id });
+    assert.deepEqual(messages(foreign), ['Wrong Project']);
+    assert.equal(foreign.data?.getRecentActivity ?? null, null);
+    const anonymous = await new Session(server).gql(operation('GET_RECENT_ACTIVITY'), {});
+    assert.equal(messages(anonymous).length, 1);
+  });
 
   test('SetAiConversation answers a new empty conversation to a signed-in user only', async () => {
     const first = await ada.gql(operation('SET_AI_CONVERSATION'), { type: 'basic' });

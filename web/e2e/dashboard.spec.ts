@@ -19,7 +19,7 @@ test.describe('the dashboard', () => {
     await saveScreenshot('dashboard-task-link');
     await dialog.getByRole('button', { name: 'Close' }).click();
     await expect(page.getByRole('dialog')).toHaveCount(0);
-    await expect(page.getByRole('heading', { name: 'Home' })).toBeVisible();
+    await expect(page.getByTestId('home-greeting')).toBeVisible();
   });
 
   test('an error left by a redirect shows as a toast and leaves the address', async ({ page }) => {

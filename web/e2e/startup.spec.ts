@@ -183,7 +183,7 @@ test.describe('chunk recovery', () => {
 async function expectDashboard(page: Page) {
   const main = page.locator('main[data-page="Dashboard"]');
   await expect(main).toHaveAttribute('data-screen', 'home');
-  await expect(main.getByRole('heading', { name: 'Home' })).toBeVisible();
+  await expect(main.getByTestId('home-greeting')).toBeVisible();
 }
 
 async function saveErrorPanel(page: Page) {

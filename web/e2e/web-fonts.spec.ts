@@ -53,7 +53,7 @@ test('a page load asks no host but the application and its service', async ({
 
   await signInAs(context, baseURL!);
   await page.goto('/overview');
-  await expect(page.getByRole('heading', { name: 'Home' })).toBeVisible();
+  await expect(page.getByTestId('home-greeting')).toBeVisible();
   expect(await inter()).toBe(true);
 
   expect(fontFiles.length).toBeGreaterThan(0);

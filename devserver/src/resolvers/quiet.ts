@@ -34,6 +34,17 @@ function emptyList(
   return [];
 }
 
+// The recent documents and files of a space, or of all the viewer's spaces: documents and
+// files are not modelled, so there are none, but the space named must still be visible.
+function emptyActivity(
+  parent: unknown,
+  args: Record<string, unknown>,
+  ctx: Parameters<SubscriptionField['subscribe']>[2],
+) {
+  emptyList(parent, args, ctx);
+  return { docs: [], files: [] };
+}
+
 // The assistant is not modelled: a new conversation is answered, empty and unnamed, so that
 // the client's "new conversation" opens something; it is not kept, as it would stay empty.
 function newConversation(
@@ -53,6 +64,9 @@ export const quietResolvers: Resolvers = {
     getFiles: emptyList,
     getVideocalls: emptyList,
     getEvents: emptyList,
+    getEventsCalendar: emptyList,
+    getRecentActivity: emptyActivity,
+    getReports: emptyList,
     getAiConversations: emptyList,
   },
   Mutation: {

@@ -22,6 +22,18 @@ vi.mock('../../hooks/use-subscriptions', () => ({
   useSubscriptions: () => useSubscriptions(),
 }));
 
+// The home screen reads the user's work through the data client; its own tests render it.
+vi.mock('./Mainscreen/Home', async () => {
+  const { ScreenStub } = await import('./Mainscreen/ScreenStub');
+  return {
+    default: () => (
+      <ScreenStub screen="Home" title="Home">
+        home
+      </ScreenStub>
+    ),
+  };
+});
+
 // The kit's toast shows only its variant's dot, so the requested icon is read from the request.
 const toastRequests: ToastParams[] = [];
 vi.mock('../../prismel/providers/ThemeProvider', async (importOriginal) => {

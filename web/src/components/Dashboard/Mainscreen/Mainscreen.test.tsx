@@ -20,6 +20,18 @@ vi.mock('./Tasks', async () => {
   };
 });
 
+// The home screen reads the user's work through the data client; its own tests render it.
+vi.mock('./Home', async () => {
+  const { ScreenStub } = await import('./ScreenStub');
+  return {
+    default: () => (
+      <ScreenStub screen="Home" title="Home">
+        home
+      </ScreenStub>
+    ),
+  };
+});
+
 // The dashboard's rows of the route table, so that the category comes from the router as in the app.
 const DASHBOARD_PATHS = [
   '/chats/:chatid?',

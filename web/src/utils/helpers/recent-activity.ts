@@ -1,0 +1,50 @@
+import type { DateValue, File as FileType, ID, WallType } from '../../js/types';
+
+export type RecentItem =
+  | { kind: 'doc'; id: ID; at: number; doc: WallType }
+  | { kind: 'file'; id: ID; at: number; file: FileType };
+
+function timeOf(value: DateValue | null | undefined): number {
+  if (value == null || value === '') return NaN;
+  return new Date(value).getTime();
+}
+
+/**
+ * Documents (by their last edit, else their creation) and files (by their upload) in one
+ * list, newest first, the first `limit`; undated items last.
+ */
+export function recentItems(
+  docs: readonly WallType[],
+  files: readonly FileType[],
+  limit = 6,
+): RecentItem[] {
+  const items: RecentItem[] = [
+    ...docs.map((doc) => {
+      const edited = timeOf(doc.updatedAt);
+      return {
+        kind: 'doc' as const,
+        id: doc.id,
+        at: Number.isNaN(edited) ? timeOf(doc.createdAt) : edited,
+        doc,
+      };
+    }),
+    ...files.map((file) => ({
+      kind: 'file' as const,
+      id: file.id,
+      at: timeOf(file.createdAt),
+      file,
+    })),
+  ];
+  const rank = (item: RecentItem) => (Number.isNaN(item.at) ? Number.NEGATIVE_INFINITY : item.at);
+  return items.sort((a, b) => rank(b) - rank(a)).slice(0, limit);
+}
+
+/**
+ * Where a document opens: under its own space, else the route's, else all spaces, inside its
+ * folder when it has one.
+ */
+export function docPath(doc: WallType, routeSpaceId?: ID): string {
+  const space = doc.project?.id ?? routeSpaceId ?? 'overview';
+  const folder = doc.folder?.id;
+  return folder ? `/${space}/docs/${folder}/d/${doc.id}` : `/${space}/docs/d/${doc.id}`;
+}

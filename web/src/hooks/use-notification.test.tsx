@@ -127,6 +127,18 @@ describe('useNotifications', () => {
     expect(sound).not.toHaveBeenCalled();
   });
 
+  it('neither lists, toasts nor sounds a payload without an id', async () => {
+    const { result, hub } = setup();
+    await vi.waitFor(() => expect(hub.openNow()).toContain('SubNotification'));
+    act(() => {
+      hub.emit('subNotification', { __typename: 'Notification', description: '' });
+    });
+    await act(() => vi.advanceTimersByTimeAsync(300));
+    expect(toasts).toEqual([]);
+    expect(ids(result.current.notifications)).toEqual(['n1']);
+    expect(sound).not.toHaveBeenCalled();
+  });
+
   it('marks every stored notification read and recounts; marking one replaces its entry', async () => {
     const { result } = setup();
     await act(async () => {

@@ -86,7 +86,8 @@ export function useNotifications() {
       document: SUB_NOTIFICATION,
       updateQuery: (prev, { subscriptionData }) => {
         const raw = subscriptionData.data?.subNotification as NotificationType | null | undefined;
-        if (!raw) return prev;
+        // A payload without an id is no notification: nothing to list, toast or count.
+        if (!raw?.id) return prev;
         const { userId, resolveUser: byId } = latest.current;
         const author = (byId(raw.author ?? undefined) ?? raw.author) as Partial<User> | null;
         dispatchToast({

@@ -5,6 +5,7 @@ import type { NavigateOptions, To } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import '../../../../utils/startup/i18n';
 import type { SearchType } from '../../../../js/types';
+import { projectRow } from '../../../../test/fixtures';
 import { renderWithProviders } from '../../../../test/render';
 import { scriptedLink } from '../../../../test/scripted-link';
 import { createCache } from '../../../../utils/startup/api/cache';
@@ -53,8 +54,17 @@ function Slot() {
   return type === 'search' ? <Search /> : null;
 }
 
+const SPACE = projectRow('p1', {
+  name: 'Launch',
+  users: [{ __typename: 'User', id: 'u-me', isAuth: true }],
+});
+
 function setup(hits: SearchType[] = [TASK_HIT]) {
-  const { link, sent } = scriptedLink({ GetSearch: () => hits });
+  const { link, sent } = scriptedLink({
+    GetSearch: () => hits,
+    GetProjects: () => [SPACE],
+    GetUsers: () => [{ __typename: 'User', id: 'u-me', firstname: 'Me', lastname: 'Test' }],
+  });
   const client = new ApolloClient({ link, cache: createCache() });
   useDashboardStore.getState().setModal('search');
   const view = renderWithProviders(<Slot />, { client, path: '/p1/tasks' });
@@ -67,11 +77,13 @@ function setup(hits: SearchType[] = [TASK_HIT]) {
 const wait = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
 beforeEach(() => {
+  document.cookie = `user=${encodeURIComponent(JSON.stringify({ id: 'u-me' }))}; Path=/`;
   vi.useFakeTimers();
   order.length = 0;
   tracked.length = 0;
 });
 afterEach(() => {
+  document.cookie = 'user=; Max-Age=0; Path=/';
   vi.useRealTimers();
   useDashboardStore.getState().setModal();
 });
@@ -183,5 +195,60 @@ describe('Search', () => {
     ]);
     expect(useDashboardStore.getState().modal).toEqual({ type: 'task', file: { id: 't1' } });
     expect(getByTestId('location').textContent).toBe('/p1/tasks');
+  });
+
+  it('sends the chosen space and whole days; "Clear" resets them and the kind', async () => {
+    vi.setSystemTime(new Date(2026, 11, 20, 12));
+    const { type, searches } = setup();
+    fireEvent.click(screen.getByRole('button', { name: 'Tasks' }));
+    fireEvent.pointerDown(screen.getByTestId('search-space'), { button: 0, pointerType: 'mouse' });
+    await wait(0);
+    fireEvent.click(screen.getByRole('menuitem', { name: /Launch/ }));
+    for (const [picker, day] of [
+      ['search-date-from', /14 December 2026/],
+      ['search-date-to', /18 December 2026/],
+    ] as const) {
+      fireEvent.click(screen.getByTestId(picker));
+      await wait(0);
+      fireEvent.click(screen.getByRole('button', { name: day }));
+      await wait(0);
+    }
+    expect(screen.getByTestId('search-date-from').textContent).toBe('14 Dec');
+    expect(screen.getByTestId('search-space').textContent).toContain('Launch');
+    type('plan');
+    await wait(300);
+    expect(searches().at(-1)?.variables).toEqual({
+      text: 'plan',
+      filter: 'Task',
+      startdate: new Date(2026, 11, 14).toISOString(),
+      enddate: new Date(2026, 11, 19, 0, 0, 0, -1).toISOString(),
+      space: 'p1',
+    });
+
+    fireEvent.click(screen.getByTestId('search-clear-filters'));
+    await wait(0);
+    expect(searches().at(-1)?.variables).toEqual({
+      text: 'plan',
+      filter: 'All',
+      startdate: null,
+      enddate: null,
+      space: null,
+    });
+    expect(screen.queryByTestId('search-clear-filters')).toBeNull();
+    expect(screen.getByTestId('search-date-from').textContent).toBe('From');
+  });
+
+  it('the clear button empties the text and the search at once', async () => {
+    const { type, input, searches } = setup();
+    expect(screen.getByText('esc')).toBeTruthy();
+    type('plan');
+    await wait(300);
+    expect(screen.getAllByTestId('search-hit')).toHaveLength(1);
+    type('plans');
+    fireEvent.click(screen.getByRole('button', { name: 'Clear' }));
+    expect(input()).toHaveProperty('value', '');
+    expect(screen.getByText('Find anything in Halvenrod — instantly')).toBeTruthy();
+    await wait(1000);
+    expect(searches().map((s) => s.variables.text)).toEqual(['plan']);
   });
 });

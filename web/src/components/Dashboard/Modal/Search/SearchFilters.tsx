@@ -172,6 +172,7 @@ export function SearchFilters({ filter, startDate, endDate, space, onChange }: S
       {startDate || endDate || space ? (
         <button
           type="button"
+          data-testid="search-clear-filters"
           className="h-7 rounded-small px-2 text-xs font-medium text-blue hover:bg-secondary-hover"
           onClick={() =>
             onChange({ filter: 'All', startDate: undefined, endDate: undefined, space: undefined })

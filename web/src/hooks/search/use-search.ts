@@ -59,9 +59,9 @@ export function useSearch({
   });
   const answer = data?.getSearch;
   useEffect(() => {
+    if (!answer || answer.length === 0) return;
     // Only the count: what the user typed stays on this device.
-    if (answer && answer.length > 0)
-      tracker.track(EventNames.SEARCH_RESULTS, { results: answer.length });
+    tracker.track(EventNames.SEARCH_RESULTS, { results: answer.length });
   }, [answer, tracker]);
   return {
     hits: skip ? undefined : (answer ?? previousData?.getSearch),

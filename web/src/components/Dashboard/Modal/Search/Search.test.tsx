@@ -1,3 +1,4 @@
+import { StrictMode } from 'react';
 import { ApolloClient } from '@apollo/client';
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import type * as Router from 'react-router';
@@ -59,7 +60,7 @@ const SPACE = projectRow('p1', {
   users: [{ __typename: 'User', id: 'u-me', isAuth: true }],
 });
 
-function setup(hits: SearchType[] = [TASK_HIT]) {
+function setup(hits: SearchType[] = [TASK_HIT], { strict = false } = {}) {
   const { link, sent } = scriptedLink({
     GetSearch: () => hits,
     GetProjects: () => [SPACE],
@@ -67,7 +68,14 @@ function setup(hits: SearchType[] = [TASK_HIT]) {
   });
   const client = new ApolloClient({ link, cache: createCache() });
   useDashboardStore.getState().setModal('search');
-  const view = renderWithProviders(<Slot />, { client, path: '/p1/tasks' });
+  const slot = strict ? (
+    <StrictMode>
+      <Slot />
+    </StrictMode>
+  ) : (
+    <Slot />
+  );
+  const view = renderWithProviders(slot, { client, path: '/p1/tasks' });
   const searches = () => sent.filter((s) => s.operation === 'GetSearch');
   const input = () => screen.getByRole('textbox');
   const type = (value: string) => fireEvent.change(input(), { target: { value } });
@@ -163,8 +171,9 @@ describe('Search', () => {
     expect(screen.getByText('1 result')).toBeTruthy();
   });
 
-  it('records the number of hits, never the typed text', async () => {
-    const { type } = setup([TASK_HIT, { ...TASK_HIT, id: 't2' }]);
+  it('records the number of hits once per answer, never the typed text', async () => {
+    // Development mode runs every effect twice.
+    const { type } = setup([TASK_HIT, { ...TASK_HIT, id: 't2' }], { strict: true });
     type('secret words');
     await wait(300);
     expect(tracked).toEqual([['search_results', { results: 2 }]]);

@@ -65,6 +65,13 @@ function setup(hits: SearchType[] = [TASK_HIT], { strict = false } = {}) {
     GetSearch: () => hits,
     GetProjects: () => [SPACE],
     GetUsers: () => [{ __typename: 'User', id: 'u-me', firstname: 'Me', lastname: 'Test' }],
+    GetWall: ({ id }) => ({
+      __typename: 'Wall',
+      id,
+      title: 'Notes',
+      folder: { __typename: 'Folder', id: 'f1' },
+      project: { __typename: 'Project', id: 'p1' },
+    }),
   });
   const client = new ApolloClient({ link, cache: createCache() });
   useDashboardStore.getState().setModal('search');
@@ -92,6 +99,7 @@ beforeEach(() => {
 });
 afterEach(() => {
   document.cookie = 'user=; Max-Age=0; Path=/';
+  useDashboardStore.getState().setGallery();
   vi.useRealTimers();
   useDashboardStore.getState().setModal();
 });
@@ -259,5 +267,44 @@ describe('Search', () => {
     expect(screen.getByText('Find anything in Halvenrod — instantly')).toBeTruthy();
     await wait(1000);
     expect(searches().map((s) => s.variables.text)).toEqual(['plan']);
+  });
+
+  it.each<[string, SearchType, string, string | undefined]>([
+    [
+      'a message opens its chat',
+      { id: 'm1', type: 'Message', title: 'plan', messageId: 'c1', messageType: 'chat' },
+      '/chats/c1',
+      undefined,
+    ],
+    [
+      'a document opens in its folder, found through the service',
+      { id: 'd1', type: 'Workspace', title: 'plan', project: 'p1' },
+      '/p1/docs/f1/d/d1',
+      undefined,
+    ],
+    ['a file opens in the gallery', { id: 'f9', type: 'File', title: 'plan' }, '/p1/tasks', 'f9'],
+    [
+      'an in-app link is followed',
+      { id: 'x1', type: 'Event', title: 'plan', link: '/p1/tasks?view=list' },
+      '/p1/tasks?view=list',
+      undefined,
+    ],
+    [
+      'a script link does nothing',
+      { id: 'x2', type: 'Event', title: 'plan', link: 'javascript:alert(1)' },
+      '/p1/tasks',
+      undefined,
+    ],
+  ])('%s, and the search closes', async (_name, hit, location, galleryFile) => {
+    const { type, getByTestId } = setup([hit]);
+    type('plan');
+    await wait(300);
+    fireEvent.click(screen.getByTestId('search-hit'));
+    await wait(0);
+    expect(useDashboardStore.getState().modal).toBeUndefined();
+    expect(getByTestId('location').textContent).toBe(location);
+    expect(useDashboardStore.getState().gallery).toEqual(
+      galleryFile ? { fileId: galleryFile, category: undefined } : undefined,
+    );
   });
 });

@@ -13,6 +13,7 @@ import { tagResolvers } from './resolvers/tags.js';
 import { linkResolvers } from './resolvers/links.js';
 import { chatResolvers } from './resolvers/chats.js';
 import { quietResolvers } from './resolvers/quiet.js';
+import { searchResolvers } from './resolvers/search.js';
 import { signupResolvers } from './resolvers/signup.js';
 import { taskResolvers } from './resolvers/tasks.js';
 import { templateResolvers } from './resolvers/templates.js';
@@ -39,6 +40,7 @@ export function buildServiceSchema(): { schema: GraphQLSchema; implemented: Set<
     templateResolvers,
     linkResolvers,
     chatResolvers,
+    searchResolvers,
     quietResolvers,
   ];
   for (const resolvers of all) {

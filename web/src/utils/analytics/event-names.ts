@@ -1,4 +1,4 @@
-// The product-analytics vocabulary of the sign-in, session, profile, space, team, task and board events.
+// The product-analytics vocabulary of the sign-in, session, profile, space, team, search, task and board events.
 export const EventNames = {
   AUTH_SIGNUP_STARTED: 'auth_signup_started',
   AUTH_SIGNUP_COMPLETED: 'auth_signup_completed',
@@ -16,6 +16,7 @@ export const EventNames = {
   TEAM_UPDATED: 'team_updated',
   TEAM_LEFT: 'team_left',
   TEAM_USER_ADDED: 'team_user_added',
+  SEARCH_RESULTS: 'search_results',
   TASK_CREATED: 'task_created',
   TASK_UPDATED: 'task_updated',
   TASK_DELETED: 'task_deleted',

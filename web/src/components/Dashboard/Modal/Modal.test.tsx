@@ -90,7 +90,8 @@ describe('Modal host', () => {
 
     act(() => useDashboardStore.getState().setModal('search'));
     await waitFor(() => expect(dialogs()).toEqual(['Search']), LAZY);
-    fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+    // The search dialog has no close button; Escape closes it.
+    fireEvent.keyDown(screen.getByRole('dialog'), { key: 'Escape' });
     expect(useDashboardStore.getState().modal).toBeUndefined();
     expect(dialogs()).toEqual([]);
   });

@@ -58,8 +58,8 @@ function Chevron({ orientation }: { orientation?: 'up' | 'down' | 'left' | 'righ
 }
 
 export interface CalendarProps {
-  /** The day shown as chosen. */
-  selected: Date;
+  /** The day shown as chosen; without one, the current month with no day chosen. */
+  selected?: Date | undefined;
   onSelect: (day: Date) => void;
 }
 

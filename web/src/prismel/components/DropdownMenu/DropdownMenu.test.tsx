@@ -89,6 +89,22 @@ describe('DropdownMenu among lazy menus', () => {
     },
   );
 
+  it.each(OPENINGS)(
+    'hands the focus back to its trigger on Escape after opening on %s',
+    async (_name, open) => {
+      render(<Menu lazy />);
+      act(() => open(trigger()));
+      const item = await screen.findByRole('menuitem', { name: 'First' });
+      // The open menu holds the focus, as any menu does.
+      await waitFor(() =>
+        expect(item.closest('[role="menu"]')?.contains(document.activeElement)).toBe(true),
+      );
+      fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
+      await waitFor(() => expect(screen.queryByRole('menuitem')).toBeNull());
+      await waitFor(() => expect(document.activeElement).toBe(trigger()));
+    },
+  );
+
   it.each([
     ['a right press', { disabled: false }, { button: 2, ctrlKey: false }],
     ['a press with Ctrl', { disabled: false }, { button: 0, ctrlKey: true }],

@@ -1,6 +1,14 @@
-import { createContext, forwardRef, useContext } from 'react';
-import type { ComponentPropsWithoutRef, ComponentRef, SyntheticEvent } from 'react';
-import { DropdownMenu as MenuPrimitive } from 'radix-ui';
+import { createContext, forwardRef, useContext, useState } from 'react';
+import type {
+  ComponentPropsWithoutRef,
+  ComponentRef,
+  KeyboardEvent as ReactKeyboardEvent,
+  MouseEvent as ReactMouseEvent,
+  PointerEvent as ReactPointerEvent,
+  ReactNode,
+  SyntheticEvent,
+} from 'react';
+import { DropdownMenu as MenuPrimitive, Slot } from 'radix-ui';
 import { usePortalContainer } from '../../providers/PortalContainer';
 import { cn } from '../../utils/cn';
 import { Icon, hvChrevronRight } from '../Icons';
@@ -12,6 +20,18 @@ export type MenuItemVersion = 'list' | 'basic';
 const MenuVariantContext = createContext<MenuVariant>('default');
 
 const stop = (event: SyntheticEvent) => event.stopPropagation();
+
+// Surfaces that draw menus by the hundred (a board's cards) can leave each menu's root out
+// until its trigger is first pressed: until then the trigger is drawn as a closed one, and
+// the press or key that would open the menu mounts the root open.
+const LazyMenusContext = createContext(false);
+// Set inside a menu whose root is not mounted yet: mounts it, open.
+const WakeContext = createContext<(() => void) | null>(null);
+
+/** Inside it, each menu sets itself up on the first press or key on its trigger. */
+export function LazyMenus({ children }: { children: ReactNode }) {
+  return <LazyMenusContext.Provider value>{children}</LazyMenusContext.Provider>;
+}
 
 type SurfaceHandlers = Pick<
   ComponentPropsWithoutRef<typeof MenuPrimitive.Content>,
@@ -58,13 +78,66 @@ function DropdownMenuRoot({
   modal = true,
   ...rest
 }: ComponentPropsWithoutRef<typeof MenuPrimitive.Root>) {
-  return <MenuPrimitive.Root modal={modal} {...rest} />;
+  const lazy = useContext(LazyMenusContext);
+  const [woken, setWoken] = useState(false);
+  if (!lazy) return <MenuPrimitive.Root modal={modal} {...rest} />;
+  if (!woken) {
+    const wake = () => {
+      setWoken(true);
+      rest.onOpenChange?.(true);
+    };
+    return <WakeContext.Provider value={wake}>{rest.children}</WakeContext.Provider>;
+  }
+  // Mounted by the press that opens it: open from the start, whether or not it is controlled.
+  return (
+    <MenuPrimitive.Root modal={modal} {...rest} defaultOpen>
+      <WakeContext.Provider value={null}>{rest.children}</WakeContext.Provider>
+    </MenuPrimitive.Root>
+  );
 }
+
+// The keys with which the trigger of a closed menu opens it.
+const OPENING_KEYS = ['Enter', ' ', 'ArrowDown'];
 
 const DropdownMenuTrigger = forwardRef<
   ComponentRef<typeof MenuPrimitive.Trigger>,
   ComponentPropsWithoutRef<typeof MenuPrimitive.Trigger>
 >(function DropdownMenuTrigger({ onClick, ...rest }, ref) {
+  const wake = useContext(WakeContext);
+  if (wake) {
+    // As the real trigger of a closed menu draws and answers, until the root is mounted.
+    // The child is the trigger here, as it is for the real one.
+    const { asChild, disabled, onPointerDown, onKeyDown, ...own } = rest;
+    void asChild;
+    return (
+      <Slot.Root
+        ref={ref}
+        aria-haspopup="menu"
+        aria-expanded={false}
+        data-state="closed"
+        data-disabled={disabled ? '' : undefined}
+        {...{ disabled, ...own }}
+        onPointerDown={(event: ReactPointerEvent<HTMLButtonElement>) => {
+          onPointerDown?.(event);
+          if (disabled || event.defaultPrevented) return;
+          if (event.button !== 0 || event.ctrlKey) return;
+          // As the real trigger: the opening menu takes the focus, not the trigger.
+          event.preventDefault();
+          wake();
+        }}
+        onKeyDown={(event: ReactKeyboardEvent<HTMLButtonElement>) => {
+          onKeyDown?.(event);
+          if (disabled || event.defaultPrevented || !OPENING_KEYS.includes(event.key)) return;
+          event.preventDefault();
+          wake();
+        }}
+        onClick={(event: ReactMouseEvent<HTMLButtonElement>) => {
+          event.stopPropagation();
+          onClick?.(event);
+        }}
+      />
+    );
+  }
   // A menu button inside a clickable row or card must not also activate the row.
   return (
     <MenuPrimitive.Trigger
@@ -108,6 +181,8 @@ const DropdownMenuContent = forwardRef<
   ref,
 ) {
   const container = usePortalContainer();
+  const idle = useContext(WakeContext) !== null;
+  if (idle) return null;
   return (
     <MenuPrimitive.Portal container={container}>
       <MenuVariantContext.Provider value={variant}>

@@ -315,6 +315,24 @@ describe('Task', () => {
       },
     );
 
+    it.each(['board', 'list'] as const)(
+      'as a %s item sets up none of its menus until one is pressed, and opens one by key',
+      async (view) => {
+        const { root } = setup({ priority: 2 }, view);
+        await act(() => Promise.resolve());
+        const triggers = [...root.querySelectorAll('[aria-haspopup="menu"]')];
+        // "...", the priority, and at least the assignees or the state.
+        expect(triggers.length).toBeGreaterThanOrEqual(3);
+        // A mounted menu names its trigger by an id.
+        expect(triggers.filter((trigger) => trigger.id)).toEqual([]);
+        fireEvent.keyDown(within(root).getByRole('button', { name: 'More actions' }), {
+          key: 'Enter',
+        });
+        await screen.findByRole('menuitem', { name: 'Move to' });
+        expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(true);
+      },
+    );
+
     it('opens as a context menu on the whole card, and renames its name in place', async () => {
       const { root, setModal } = setup({}, 'board');
       fireEvent.contextMenu(screen.getByText('Draw the map'));

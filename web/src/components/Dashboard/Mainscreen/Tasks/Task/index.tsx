@@ -16,7 +16,7 @@ import {
 import { useParams } from '../../../../../hooks/use-params';
 import { useUsers } from '../../../../../hooks/users/use-users';
 import type { Project, StateType, Task as TaskType, User } from '../../../../../js/types';
-import { DropdownMenu } from '../../../../../prismel/components/DropdownMenu';
+import { DropdownMenu, LazyMenus } from '../../../../../prismel/components/DropdownMenu';
 import { TaskMenu } from '../../../../basics/menus/TaskMenu';
 import {
   Icon,
@@ -196,11 +196,14 @@ function TaskItem({
           if (!event.currentTarget.contains(event.relatedTarget)) setFocused(false);
         }}
       >
-        {board ? (
-          <Card context={context} nameId={nameId} active={hovered || focused} />
-        ) : (
-          <Row context={context} nameId={nameId} active={hovered || focused} step={step} />
-        )}
+        {/* A board mounts cards by the dozen, and most of their menus are never opened. */}
+        <LazyMenus>
+          {board ? (
+            <Card context={context} nameId={nameId} active={hovered || focused} />
+          ) : (
+            <Row context={context} nameId={nameId} active={hovered || focused} step={step} />
+          )}
+        </LazyMenus>
       </div>
     </TaskMenu>
   );

@@ -1,6 +1,6 @@
 import type { Page } from '@playwright/test';
 import { freshAccount, gql, reloadDark } from './helpers/accounts';
-import { expect, test } from './helpers/test';
+import { expect, settled, test } from './helpers/test';
 
 interface Mail {
   to: string;
@@ -28,14 +28,6 @@ async function myId(page: Page, baseURL: string): Promise<string> {
     getUser: { id: string };
   };
   return getUser.id;
-}
-
-// The boot splash fading out and the dialog's entrance would both show in a screenshot.
-async function settled(page: Page) {
-  await expect(page.getByTestId('hv-loading')).toHaveCount(0);
-  await page.evaluate(() =>
-    Promise.all(document.getAnimations().map((animation) => animation.finished)),
-  );
 }
 
 test.describe('members and invitations', () => {

@@ -1,7 +1,7 @@
 import { request as playwrightRequest, type APIRequestContext, type Page } from '@playwright/test';
 import { FRESH_PASSWORD, freshMember, gql, reloadDark } from './helpers/accounts';
 import { seedSpace } from './helpers/tasks';
-import { expect, test } from './helpers/test';
+import { expect, settled, test } from './helpers/test';
 
 // Each test works in an account of its own; its notifications are made by the service's
 // test control, as the service would make them.
@@ -27,19 +27,6 @@ async function readOnService(request: APIRequestContext, baseURL: string) {
     'query { getNotifications(first: 50) { id read marked } }',
   )) as { getNotifications: { id: string; read: boolean; marked: boolean }[] };
   return getNotifications;
-}
-
-/** Waits until no animation that ends is running (the popover's fading in). */
-async function settled(page: Page) {
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' ||
-          animation.effect?.getTiming().iterations === Infinity,
-      ),
-  );
 }
 
 /**

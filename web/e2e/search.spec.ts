@@ -1,7 +1,7 @@
 import type { APIRequestContext, Page } from '@playwright/test';
 import { freshMember, gql } from './helpers/accounts';
 import { seedSpace, type SeededSpace } from './helpers/tasks';
-import { expect, test } from './helpers/test';
+import { expect, settled, test } from './helpers/test';
 
 // Each test works in an account and a space of its own, so that the demo data stays as it was.
 
@@ -31,20 +31,6 @@ async function openSearch(page: Page) {
   return dialog;
 }
 
-/** Waits until no animation that ends is running, with the pointer out of the way. */
-async function settled(page: Page) {
-  await page.mouse.move(5, 5);
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' ||
-          animation.effect?.getTiming().iterations === Infinity,
-      ),
-  );
-}
-
 test.describe('global search', () => {
   test('a task found by a word of its name shows its markup as text and opens in the task dialog', async ({
     page,
@@ -70,7 +56,7 @@ test.describe('global search', () => {
     await expect(task.locator('b, img')).toHaveCount(0);
     // The message says where it was written instead of a description.
     await expect(hits.filter({ hasText: 'budget' })).toContainText('Space');
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await task.hover();
     // On hover the row names its kind.
     await expect(task.getByText('Task', { exact: true })).toBeVisible();
@@ -81,7 +67,7 @@ test.describe('global search', () => {
     const taskName = page.getByTestId('task-name');
     await expect(taskName).toHaveValue(MARKUP_NAME);
     await expect(page).toHaveURL(new RegExp(`/${space.id}/tasks$`));
-    await settled(page);
+    await settled(page, { pointerAway: true });
     // Still open once everything has settled: closing the search did not close it.
     await expect(taskName).toBeVisible();
   });
@@ -106,7 +92,7 @@ test.describe('global search', () => {
     const dialog = await openSearch(page);
     await dialog.getByRole('textbox').fill('plan');
     await expect(dialog.getByTestId('search-hit')).toHaveCount(3);
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('search-results-dark');
 
     await dialog.getByRole('button', { name: 'Message', exact: true }).click();

@@ -2,7 +2,7 @@ import type { Locator, Page } from '@playwright/test';
 import { FRESH_PASSWORD, freshMember, gql } from './helpers/accounts';
 import { signInAs } from './helpers/session';
 import { columnNamed, namesIn, operation, seedSpace } from './helpers/tasks';
-import { expect, test } from './helpers/test';
+import { expect, settled, test } from './helpers/test';
 
 // Each test works in an account and a space of its own, so that the demo data stays as it was.
 
@@ -19,20 +19,6 @@ async function newTaskInList(page: Page, spaceId: string, listId: string) {
     .getByRole('button', { name: 'Create', exact: true })
     .click();
   await page.getByRole('menuitem', { name: 'New Task' }).click();
-}
-
-/** Waits until no animation that ends is running (the dialog's opening, a menu's closing). */
-async function settled(page: Page) {
-  await page.mouse.move(5, 5);
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' ||
-          animation.effect?.getTiming().iterations === Infinity,
-      ),
-  );
 }
 
 function subscribedToTasks(page: Page): Promise<void> {
@@ -121,12 +107,12 @@ test.describe('the task dialog', () => {
     await expect(nameIn(dialog)).toHaveValue('Pack the big tent');
     await expect(dialog.getByRole('button', { name: 'High' })).toBeVisible();
     await expect(page.getByTestId('subtasks-panel')).toBeVisible();
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('task-dialog-saved-light');
 
     await page.setViewportSize({ width: 1200, height: 800 });
     await expect(page.getByTestId('subtasks-panel')).toBeHidden();
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('task-dialog-narrow-light');
   });
 
@@ -319,7 +305,7 @@ test.describe('the task dialog', () => {
     await expect(dialog.getByRole('button', { name: 'List' })).toContainText('Spring');
     await expect(dialog.getByText('To do', { exact: true })).toBeVisible();
     await nameIn(dialog).fill('Sow the peas');
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('task-dialog-new-light');
 
     const created = operation(page, 'SetTask');
@@ -409,13 +395,13 @@ test.describe('the task dialog', () => {
     const dialog = dialogOf(page);
     await expect(nameIn(dialog)).toHaveValue('Record the intro');
     await expect(page.getByTestId('subtasks-panel')).toBeVisible();
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('task-dialog-saved-dark');
 
     await page.setViewportSize({ width: 1200, height: 800 });
     await expect(page.getByTestId('subtasks-panel')).toBeHidden();
     await expect(dialog.getByRole('button', { name: 'Subtasks panel' })).toBeHidden();
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('task-dialog-narrow-dark');
 
     await page.setViewportSize({ width: 1440, height: 900 });
@@ -427,7 +413,7 @@ test.describe('the task dialog', () => {
       .click();
     await page.getByRole('menuitem', { name: 'New Task' }).click();
     await nameIn(dialogOf(page)).fill('Mix the track');
-    await settled(page);
+    await settled(page, { pointerAway: true });
     await saveScreenshot('task-dialog-new-dark');
   });
 });

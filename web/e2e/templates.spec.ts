@@ -1,7 +1,7 @@
 import type { APIRequestContext, Page, Route } from '@playwright/test';
 import { freshAccount, gql, reloadDark } from './helpers/accounts';
 import { operation } from './helpers/tasks';
-import { expect, test } from './helpers/test';
+import { expect, settled, test } from './helpers/test';
 
 async function call<T>(request: APIRequestContext, baseURL: string, query: string, vars = {}) {
   return (await gql(request, baseURL, query, vars)) as T;
@@ -71,14 +71,6 @@ async function holdOperation(page: Page, name: string) {
       await page.unroute('**/*', handler);
     },
   };
-}
-
-// The boot splash fading out and the dialog's entrance would both show in a screenshot.
-async function settled(page: Page) {
-  await expect(page.getByTestId('hv-loading')).toHaveCount(0);
-  await page.evaluate(() =>
-    Promise.all(document.getAnimations().map((animation) => animation.finished)),
-  );
 }
 
 test.describe('templates', () => {

@@ -1,7 +1,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { expect, test as base } from '@playwright/test';
+import { type Page, expect, test as base } from '@playwright/test';
 
 // Screenshots are kept after the run, in a directory of their own beside Playwright's.
 export const ARTIFACTS_DIR = fileURLToPath(new URL('../artifacts/', import.meta.url));
@@ -51,3 +51,22 @@ export const test = base.extend<Fixtures>({
 });
 
 export { expect };
+
+/**
+ * Waits for the boot splash to be gone and for every animation that ends (a dialog's
+ * opening, a menu's closing) to have ended, so that a screenshot shows the settled page;
+ * `pointerAway` first moves the pointer off whatever it would hover.
+ */
+export async function settled(page: Page, { pointerAway = false } = {}) {
+  await expect(page.getByTestId('hv-loading')).toHaveCount(0);
+  if (pointerAway) await page.mouse.move(5, 5);
+  await page.waitForFunction(() =>
+    document
+      .getAnimations()
+      .every(
+        (animation) =>
+          animation.playState !== 'running' ||
+          animation.effect?.getTiming().iterations === Infinity,
+      ),
+  );
+}

@@ -2,6 +2,7 @@ import { useQuery, type ApolloError } from '@apollo/client';
 import { useMemo } from 'react';
 import { GET_TAGS } from '../../js/queries/tags';
 import type { Tag } from '../../js/types';
+import { useSharedQuery } from '../general/use-shared-query';
 
 export interface TagData {
   /** The space's tags in the service's order. */
@@ -29,4 +30,38 @@ export function useTagData({
   const lists = useMemo(() => allTags.filter((tag) => tag.isSprint === true), [allTags]);
   const spaceTags = useMemo(() => allTags.filter((tag) => tag.isSprint === false), [allTags]);
   return { allTags, lists, spaceTags, loading, error };
+}
+
+type TagsAnswer = { getTags: Tag[] | null };
+type SharedTags = Omit<TagData, 'loading' | 'error'>;
+
+// The lists and labels of one answer, split once however many readers share it.
+const splits = new WeakMap<object, SharedTags>();
+const NO_TAGS: SharedTags = { allTags: NONE, lists: NONE, spaceTags: NONE };
+
+function split(data: TagsAnswer | undefined): SharedTags {
+  if (!data?.getTags) return NO_TAGS;
+  let known = splits.get(data);
+  if (!known) {
+    const allTags = data.getTags;
+    known = {
+      allTags,
+      lists: allTags.filter((tag) => tag.isSprint === true),
+      spaceTags: allTags.filter((tag) => tag.isSprint === false),
+    };
+    splits.set(data, known);
+  }
+  return known;
+}
+
+/**
+ * The space's tags as `useTagData` reads them, for what is drawn many times over (a board's
+ * cards): they all share one watch of the query per space.
+ */
+export function useSharedTagData({ projectId }: { projectId?: string } = {}): TagData {
+  const { data, loading, error } = useSharedQuery<TagsAnswer>(GET_TAGS, {
+    variables: { project: projectId },
+    skip: !projectId || projectId === 'overview',
+  });
+  return { ...split(data), loading, error };
 }

@@ -11,6 +11,7 @@ import {
   BRAIN_USER_ID,
   makeResolveUser,
   makeResolveUsers,
+  useSharedUsers,
   useUsers,
   type UserRef,
   withBrainUser,
@@ -140,5 +141,35 @@ describe('useUsers', () => {
       expect(cached.result.current.users.map((u) => u.id)).toEqual(['u1', BRAIN_USER_ID]),
     );
     expect(cached.sent).toEqual([]);
+  });
+});
+
+describe('useSharedUsers', () => {
+  it('reads the directory once for all its readers and resolves against it as useUsers does', async () => {
+    const { link, sent } = scriptedLink(
+      { GetUsers: () => [ANN, BOB] },
+      { delays: { GetUsers: 20 } },
+    );
+    const client = new ApolloClient({ cache: createCache(), link });
+    const wrapper = ({ children }: { children: ReactNode }) => (
+      <ApolloProvider client={client}>{children}</ApolloProvider>
+    );
+    const { result } = renderHook(() => [useSharedUsers(), useSharedUsers(), useUsers()] as const, {
+      wrapper,
+    });
+    expect(result.current[0].loadingUsers).toBe(true);
+    expect(result.current[0].users.map((u) => u.id)).toEqual([BRAIN_USER_ID]);
+    await waitFor(() => expect(result.current[0].loadingUsers).toBe(false));
+    const [shared, other, own] = result.current;
+    expect(shared.users.map((u) => u.id)).toEqual(['u1', 'u2', BRAIN_USER_ID]);
+    expect(shared.users).toEqual(own.users);
+    // Both readers hold the very same resolver, built once for the answer.
+    expect(other.resolveUsers).toBe(shared.resolveUsers);
+    expect(shared.resolveUser({ id: 'u1', firstname: 'Old' })?.firstname).toBe('Ann');
+    expect(shared.resolveUsers([{ id: 'u2' }, { id: 'gone', firstname: 'Gus' }])).toEqual([
+      shared.usersMap.get('u2'),
+      { id: 'gone', firstname: 'Gus' },
+    ]);
+    expect(sent.filter((s) => s.operation === 'GetUsers')).toHaveLength(1);
   });
 });

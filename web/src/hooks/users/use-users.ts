@@ -1,6 +1,7 @@
 import { useQuery } from '@apollo/client';
 import { useMemo } from 'react';
 import { GET_USERS } from '../../js/queries';
+import { useSharedQuery } from '../general/use-shared-query';
 import type { User } from '../../js/types';
 import { assistantSettings } from '../../utils/startup/config';
 
@@ -88,4 +89,38 @@ export function useUsers({
   const resolveUser = useMemo(() => makeResolveUser(usersMap), [usersMap]);
   const resolveUsers = useMemo(() => makeResolveUsers(resolveUser), [resolveUser]);
   return { users, usersMap, resolveUser, resolveUsers, loadingUsers: loading };
+}
+
+type UsersData = { getUsers: (User | null)[] | null };
+
+// One directory per answer of the service, however many readers share it.
+const directories = new WeakMap<object, UsersDirectory>();
+const EMPTY_ANSWER = {};
+
+function directoryOf(data: UsersData | undefined, loading: boolean): UsersDirectory {
+  const key = data ?? EMPTY_ANSWER;
+  let known = directories.get(key);
+  if (!known) {
+    const users = withBrainUser(data?.getUsers);
+    const usersMap = new Map(users.map((user) => [user.id, user]));
+    const resolveUser = makeResolveUser(usersMap);
+    known = {
+      users,
+      usersMap,
+      resolveUser,
+      resolveUsers: makeResolveUsers(resolveUser),
+      loadingUsers: false,
+    };
+    directories.set(key, known);
+  }
+  return known.loadingUsers === loading ? known : { ...known, loadingUsers: loading };
+}
+
+/**
+ * The directory as `useUsers` reads it, for what is drawn many times over (a board's cards):
+ * they all share one watch of the query and one resolver.
+ */
+export function useSharedUsers(): UsersDirectory {
+  const { data, loading } = useSharedQuery<UsersData>(GET_USERS);
+  return directoryOf(data, loading);
 }

@@ -1,4 +1,4 @@
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../hooks/general/use-light-translation';
 import type { DateValue } from '../../../../js/types/common';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import { Icon, hvBiCalendarMono, hvClock } from '../../../../prismel/components/Icons';
@@ -29,7 +29,7 @@ function Trigger({
 }: Pick<DueDateDropdownProps, 'date' | 'recurrentFrequency' | 'recurrentAmount'> & {
   variant: DueDateVariant;
 }) {
-  const { t, i18n } = useTranslation();
+  const { t, i18n } = useLightTranslation();
   const dated = hasDate(date);
   if (variant === 'taskboard') {
     return (
@@ -89,7 +89,7 @@ export function DueDateDropdown({
   disabled = false,
   ...content
 }: DueDateDropdownProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   return (
     <DropdownMenu>
       <DropdownMenu.Trigger disabled={disabled}>

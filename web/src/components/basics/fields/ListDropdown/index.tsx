@@ -1,7 +1,8 @@
 import { type ComponentPropsWithRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useTagCreate } from '../../../../hooks/tags/use-tag-create';
-import { useTagData } from '../../../../hooks/tags/use-tag-data';
+import { useLightTranslation } from '../../../../hooks/general/use-light-translation';
+import { useSharedTagData, useTagData } from '../../../../hooks/tags/use-tag-data';
 import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
 import { useParams } from '../../../../hooks/use-params';
 import type { Task } from '../../../../js/types';
@@ -71,7 +72,7 @@ type ListButtonProps = ComponentPropsWithRef<'button'> & { variant: 'card' | und
 
 // The menu's trigger hands its props and ref down to this button.
 function ListButton({ variant, name, ...button }: ListButtonProps & { name: string }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   return variant === 'card' ? (
     <button
       type="button"
@@ -103,7 +104,7 @@ function NamedListButton({
   list,
   ...button
 }: ListButtonProps & { projectId: string | undefined; list: NonNullable<Task['sprint']> }) {
-  const { lists } = useTagData({ projectId });
+  const { lists } = useSharedTagData({ projectId });
   const name = lists.find((entry) => entry.id === list.id)?.name ?? list.name ?? '';
   return <ListButton {...button} name={name} />;
 }

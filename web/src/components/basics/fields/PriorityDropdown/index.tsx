@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../hooks/general/use-light-translation';
 import type { Task, TaskPriority } from '../../../../js/types';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import { Icon, hvFlag } from '../../../../prismel/components/Icons';
@@ -15,7 +15,7 @@ export interface PriorityDropdownProps {
 
 /** Picks a task's priority, or none. */
 export function PriorityDropdown({ task, updateTask, variant }: PriorityDropdownProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const [open, setOpen] = useState(false);
   const current = priorityEntry(task.priority);
   const none = t('taskmanagement.nopriority', 'No priority set');

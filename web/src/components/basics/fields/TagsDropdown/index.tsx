@@ -1,7 +1,8 @@
 import { type ComponentPropsWithRef, type RefObject, useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useTagCreate } from '../../../../hooks/tags/use-tag-create';
-import { useTagData } from '../../../../hooks/tags/use-tag-data';
+import { useLightTranslation } from '../../../../hooks/general/use-light-translation';
+import { useSharedTagData, useTagData } from '../../../../hooks/tags/use-tag-data';
 import { useTagDelete } from '../../../../hooks/tags/use-tag-delete';
 import { useParams } from '../../../../hooks/use-params';
 import type { Tag, Task } from '../../../../js/types';
@@ -46,8 +47,8 @@ function TagsTrigger({
   variant,
   ...button
 }: ComponentPropsWithRef<'button'> & TagsTriggerProps) {
-  const { t } = useTranslation();
-  const { spaceTags } = useTagData({ projectId });
+  const { t } = useLightTranslation();
+  const { spaceTags } = useSharedTagData({ projectId });
   const own = withSpaceTags((task.tags ?? []) as TaskTag[], spaceTags);
   if (variant === 'card') {
     const { shown, more } = cardChips(own);

@@ -1,6 +1,7 @@
 import { useMemo, useRef, useState } from 'react';
 import type { ComponentPropsWithRef, KeyboardEvent, ReactElement } from 'react';
 import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../hooks/general/use-light-translation';
 import {
   keepSearchFocus,
   useMenuSearchFocus,
@@ -61,7 +62,7 @@ export function AvatarsTrigger({
   limit,
   ...button
 }: ComponentPropsWithRef<'button'> & { users: readonly User[]; limit: number }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { shown, more } = assigneeAvatars(users, limit);
   return (
     <button

@@ -1,11 +1,11 @@
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
 import { useTaskComplete } from '../../../../../hooks/tasks/use-task-complete';
 import type { Task } from '../../../../../js/types';
 import { Icon, hvCheck } from '../../../../../prismel/components/Icons';
 
 /** Completes the task in one click, where it can be completed and is not yet. */
 export function CompleteControl({ task }: { task: Task }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { canComplete, isCompleted, toggleCompleted } = useTaskComplete(task);
   if (!canComplete || isCompleted) return null;
   return (

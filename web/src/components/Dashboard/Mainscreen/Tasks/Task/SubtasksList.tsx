@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
 import { useCachedSubtasks, useTaskCardState } from '../../../../../hooks/tasks/use-task-card';
 import type { Task } from '../../../../../js/types';
 import { DropdownMenu } from '../../../../../prismel/components/DropdownMenu';
@@ -20,7 +20,7 @@ const NO_STATE_ICON = 6;
 
 /** The count of a task's subtasks on the board, opening a menu of those the cache holds. */
 export function SubtasksList({ task, listBoard = false, openTask }: SubtasksListProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { subtaskCount } = useTaskCardState(task);
   const readSubtasks = useCachedSubtasks();
   const [subtasks, setSubtasks] = useState<Task[] | null>(null);

@@ -6,7 +6,6 @@ import type {
   MouseEvent as ReactMouseEvent,
   Ref,
 } from 'react';
-import { useTranslation } from 'react-i18next';
 import {
   type TaskCardWrites,
   useInstalledTaskWrites,
@@ -14,7 +13,8 @@ import {
   useTaskCardState,
 } from '../../../../../hooks/tasks/use-task-card';
 import { useParams } from '../../../../../hooks/use-params';
-import { useUsers } from '../../../../../hooks/users/use-users';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
+import { useSharedUsers } from '../../../../../hooks/users/use-users';
 import type { Project, StateType, Task as TaskType, User } from '../../../../../js/types';
 import { DropdownMenu, LazyMenus } from '../../../../../prismel/components/DropdownMenu';
 import { TaskMenu } from '../../../../basics/menus/TaskMenu';
@@ -248,7 +248,7 @@ function ParentButton({ context, board }: { context: ItemContext; board: boolean
 }
 
 function Corner({ context, active }: { context: ItemContext; active: boolean }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { task, nameId, menuOpen, setMenuOpen } = context;
   // The complete control is mounted only under the pointer or focus: it is invisible
   // otherwise, and each one reads the space's states. The menu button stays mounted, only
@@ -289,7 +289,7 @@ function Row({
   /** How many of the row breakpoints its width reaches. */
   step: number;
 }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { task, update, allSpaces } = context;
   const { selected, anySelected, toggleSelection } = useTaskCardState(task);
   return (
@@ -406,12 +406,12 @@ function AssignedAvatars({
   refs,
   ...button
 }: ComponentPropsWithRef<'button'> & { refs: NonNullable<TaskType['users']> }) {
-  const { resolveUsers } = useUsers();
+  const { resolveUsers } = useSharedUsers();
   return <AvatarsTrigger {...button} users={resolveUsers(refs) as User[]} limit={AVATAR_LIMIT} />;
 }
 
 function Assignees({ context }: { context: ItemContext }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { task, update } = context;
   const refs = task.users ?? [];
   return (
@@ -437,7 +437,7 @@ function MenuItem({ onClick, children }: ListProjectsItemProps) {
 }
 
 function SpaceMenu({ context, showName }: { context: ItemContext; showName: boolean }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { task, space, writes } = context;
   return (
     <DropdownMenu>

@@ -2,17 +2,14 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import type { DevServer } from '../src/server.js';
 import {
-  ADA,
-  BEN,
-  CLEO,
   DEL_TASK,
+  demoTrio,
   EDI_TASK,
   GET_TASKS,
   messages,
   type Session,
   SET_TASK,
   sharedSpace,
-  signedIn,
   start,
 } from './helpers.js';
 
@@ -27,11 +24,7 @@ describe('membership of team and space', () => {
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     spaceId = (await sharedSpace(ada)).id;
     const tasks = await ada.gql(GET_TASKS, { project: spaceId, first: 1 });
     taskId = tasks.data!.getTasksNew[0].id;

@@ -92,6 +92,11 @@ export async function signedIn(server: DevServer, email: string): Promise<Sessio
   return new Session(server).login(email);
 }
 
+/** Ada and Ben of the demo team and Cleo of another team, each signed in. */
+export function demoTrio(server: DevServer): Promise<[Session, Session, Session]> {
+  return Promise.all([signedIn(server, ADA), signedIn(server, BEN), signedIn(server, CLEO)]);
+}
+
 export function messages(r: GqlResult): string[] {
   return r.errors.map((e) => e.message);
 }

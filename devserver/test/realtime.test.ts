@@ -3,10 +3,9 @@ import { after, before, describe, test } from 'node:test';
 import type { Client } from 'graphql-ws';
 import type { DevServer } from '../src/server.js';
 import {
-  ADA,
   BEN,
-  CLEO,
   control,
+  demoTrio,
   EDI_TASK,
   GET_TASKS,
   type Session,
@@ -63,11 +62,7 @@ describe('task events over the websocket', () => {
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     demoTeam = (await ada.gql(GET_TEAM)).data!.getTeam.id;
     otherTeam = (await cleo.gql(GET_TEAM)).data!.getTeam.id;
     spaceId = (await sharedSpace(ada)).id;

@@ -2,17 +2,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { messageText, SEARCH_LIMIT } from '../src/resolvers/search.js';
 import type { DevServer } from '../src/server.js';
-import {
-  ADA,
-  BEN,
-  CLEO,
-  type Json,
-  messages,
-  Session,
-  sharedSpace,
-  signedIn,
-  start,
-} from './helpers.js';
+import { demoTrio, type Json, messages, Session, sharedSpace, start } from './helpers.js';
 
 const SEARCH = `query GetSearch($text: String, $filter: String, $startdate: DateTime, $enddate: DateTime, $space: ID) {
   getSearch(text: $text, filter: $filter, startdate: $startdate, enddate: $enddate, space: $space) {
@@ -64,11 +54,7 @@ describe('global search', () => {
 
   before(async () => {
     server = await start({ seed: 'demo' });
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     shared = (await sharedSpace(ada)).id;
     adaOnly = (await ada.gql(SET_PROJECT, { name: 'Ada alone', users: [] })).data!.setProject.id;
     const task = async (name: string, project: string, isTemplate = false) =>

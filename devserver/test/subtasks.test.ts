@@ -2,14 +2,11 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import type { DevServer } from '../src/server.js';
 import {
-  ADA,
-  BEN,
-  CLEO,
+  demoTrio,
   listenTo,
   messages,
   type Session,
   sharedSpace,
-  signedIn,
   start,
   until,
 } from './helpers.js';
@@ -43,11 +40,7 @@ describe('subtasks: their order and their listing', () => {
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     spaceId = (await sharedSpace(ada)).id;
     personalId = (
       await ada.gql(`query GetProjects { getProjects { id isPersonal } }`)

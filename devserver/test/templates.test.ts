@@ -2,15 +2,12 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import type { DevServer } from '../src/server.js';
 import {
-  ADA,
-  BEN,
-  CLEO,
+  demoTrio,
   GET_TASKS,
   messages,
   type Session,
   SET_TASK,
   sharedSpace,
-  signedIn,
   start,
 } from './helpers.js';
 
@@ -27,11 +24,7 @@ describe('templates of a team', () => {
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     spaceId = (await sharedSpace(ada)).id;
   });
   after(() => server.close());

@@ -2,10 +2,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import type { DevServer } from '../src/server.js';
 import {
-  ADA,
-  BEN,
-  CLEO,
   DEL_TASK,
+  demoTrio,
   EDI_TASK,
   GET_TASKS,
   listenTo,
@@ -13,7 +11,6 @@ import {
   type Session,
   SET_TASK,
   sharedSpace,
-  signedIn,
   start,
   until,
 } from './helpers.js';
@@ -33,11 +30,7 @@ describe('trash, templates, time entries and lists', () => {
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     spaceId = (await sharedSpace(ada)).id;
   });
   after(() => server.close());
@@ -191,11 +184,7 @@ describe('time entries', () => {
 
   before(async () => {
     server = await start();
-    [ada, ben, cleo] = await Promise.all([
-      signedIn(server, ADA),
-      signedIn(server, BEN),
-      signedIn(server, CLEO),
-    ]);
+    [ada, ben, cleo] = await demoTrio(server);
     const spaceId = (await sharedSpace(ada)).id;
     task = (await ada.gql(SET_TASK, { name: 'timed', project: spaceId })).data!.setTask.id;
   });

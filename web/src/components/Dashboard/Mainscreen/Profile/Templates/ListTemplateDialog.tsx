@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import type { ID } from '../../../../../js/types';
 import { Button } from '../../../../../prismel/components/Button';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
@@ -35,6 +36,36 @@ export interface ListTemplateDialogProps {
 /** The ids a list template is saved with: the confirmed rows only. */
 export function savedTaskIds(tasks: readonly ListTemplateTask[]): ID[] {
   return tasks.filter((task) => !task.pending).map((task) => task.id);
+}
+
+/** A row's small action, named after what it does and the task it does it to. */
+function RowAction({
+  verb,
+  name,
+  icon,
+  onClick,
+  tooltip = true,
+  className,
+}: {
+  verb: string;
+  name: string;
+  icon: ReactNode;
+  onClick: () => void;
+  tooltip?: boolean;
+  className?: string;
+}) {
+  return (
+    <ButtonIcon
+      title={tooltip ? verb : undefined}
+      aria-label={`${verb} ${name || 'Untitled'}`}
+      variant="ghost"
+      size="xsmall"
+      shadow={false}
+      className={className}
+      icon={icon}
+      onClick={onClick}
+    />
+  );
 }
 
 export function ListTemplateDialog({
@@ -90,30 +121,21 @@ export function ListTemplateDialog({
                       <span className="min-w-0 flex-1 truncate text-sm text-primaryText">
                         {task.name || 'Untitled'}
                       </span>
-                      <ButtonIcon
-                        title="Confirm"
-                        aria-label={`Confirm ${task.name || 'Untitled'}`}
-                        variant="ghost"
-                        size="xsmall"
-                        shadow={false}
+                      <RowAction
+                        verb="Confirm"
+                        name={task.name}
                         icon={<Icon icon={hvCheck} size="xsmall" color="green" />}
                         onClick={() => onConfirmTask?.(task.id)}
                       />
-                      <ButtonIcon
-                        title="Edit"
-                        aria-label={`Edit ${task.name || 'Untitled'}`}
-                        variant="ghost"
-                        size="xsmall"
-                        shadow={false}
+                      <RowAction
+                        verb="Edit"
+                        name={task.name}
                         icon={<Icon icon={hvPencil} size="xsmall" color="primaryText" />}
                         onClick={() => onEditTask(task.id)}
                       />
-                      <ButtonIcon
-                        title="Discard"
-                        aria-label={`Discard ${task.name || 'Untitled'}`}
-                        variant="ghost"
-                        size="xsmall"
-                        shadow={false}
+                      <RowAction
+                        verb="Discard"
+                        name={task.name}
                         icon={<Icon icon={hvClose} size="2xsmall" color="primaryText" />}
                         onClick={() => onRemoveTask(task.id)}
                       />
@@ -127,11 +149,10 @@ export function ListTemplateDialog({
                       >
                         {task.name || 'Untitled'}
                       </button>
-                      <ButtonIcon
-                        aria-label={`Remove ${task.name || 'Untitled'}`}
-                        variant="ghost"
-                        size="xsmall"
-                        shadow={false}
+                      <RowAction
+                        verb="Remove"
+                        name={task.name}
+                        tooltip={false}
                         className="opacity-0 group-hover:opacity-100 focus-visible:opacity-100"
                         icon={<Icon icon={hvClose} size="2xsmall" color="primaryText" />}
                         onClick={() => onRemoveTask(task.id)}

@@ -49,13 +49,15 @@ test.describe('teams', () => {
     ]);
     // From the settings screen the switch lands on the settings of all spaces.
     await expect(page).toHaveURL(`${origin}/overview/profile`);
-    await expect(page.getByTestId('team-button')).toHaveAccessibleName('Rocket Crew');
     // A new team greets its first visitor with the welcome dialog; closing it is enough here.
-    // It opens once the team's data is read: an Escape sent earlier would miss it.
+    // It opens once the team's data is read: an Escape sent earlier would miss it. While it is
+    // open the page behind it is hidden from the accessibility tree, so the team button's name
+    // is read only after it closed.
     const welcome = page.getByRole('dialog', { name: 'Welcome' });
     await expect(welcome).toBeVisible();
     await page.keyboard.press('Escape');
     await expect(welcome).toHaveCount(0);
+    await expect(page.getByTestId('team-button')).toHaveAccessibleName('Rocket Crew');
     menu = await openSwitcher(page);
     await expect(rows(menu)).toHaveText([home.name, 'Rocket Crew']);
     await expect(menu.locator('[data-current]')).toHaveText('Rocket Crew');

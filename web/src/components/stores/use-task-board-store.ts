@@ -1,5 +1,6 @@
 import { create } from 'zustand';
 import type { ID, Project, StateType, Task, TaskMover, TaskUpdater, Team } from '../../js/types';
+import type { PendingDrop } from '../../utils/helpers/column-tasks';
 import { registerSessionReset } from './session-reset';
 import type { SetModal } from './use-dashboard-store';
 
@@ -21,6 +22,8 @@ export interface TaskBoardState {
   columnTasks: Record<ID, Task[]>;
   /** The list view's selection. */
   selectedTaskById: Record<ID, Task>;
+  /** Task id → the drop drawn before the cache holds it. */
+  pendingDrops: Record<ID, PendingDrop>;
   // Installed by the board so that cards need no hooks of their own.
   setModal?: SetModal;
   updateTask?: TaskUpdater;
@@ -30,6 +33,9 @@ export interface TaskBoardState {
   toggleTaskSelection: (task: Task) => void;
   clearTaskSelection: () => void;
   updateColumnSubtaskCounts: (columnId: ID, tasks: readonly Task[]) => void;
+  addPendingDrop: (drop: PendingDrop) => void;
+  /** Removes this drop; a later drop of the same card stays. */
+  removePendingDrop: (drop: PendingDrop) => void;
 }
 
 // Each column's share of the subtask counts, kept out of the observable state so that one
@@ -54,6 +60,7 @@ function initialState() {
     projectId: undefined,
     columnTasks: {},
     selectedTaskById: {},
+    pendingDrops: {},
     setModal: undefined,
     updateTask: undefined,
     moveProject: undefined,
@@ -82,6 +89,14 @@ export const useTaskBoardStore = create<TaskBoardState>()((set, get) => ({
     if (tasks.length === 0) partialCounts.delete(columnId);
     else partialCounts.set(columnId, counts);
     set({ subtaskCounts: summedCounts() });
+  },
+  addPendingDrop: (drop) => set({ pendingDrops: { ...get().pendingDrops, [drop.taskId]: drop } }),
+  removePendingDrop: (drop) => {
+    const { pendingDrops } = get();
+    if (pendingDrops[drop.taskId] !== drop) return;
+    const next = { ...pendingDrops };
+    delete next[drop.taskId];
+    set({ pendingDrops: next });
   },
 }));
 

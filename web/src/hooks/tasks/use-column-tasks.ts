@@ -1,5 +1,6 @@
 import { type DocumentNode, gql, useQuery } from '@apollo/client';
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useShallow } from 'zustand/react/shallow';
 import {
   PERSONAL_BOARD,
   useCollapsedColumnsStore,
@@ -14,6 +15,7 @@ import {
   type TaskNarrowing,
   columnMembers,
   narrowColumnTasks,
+  withPendingDrops,
 } from '../../utils/helpers/column-tasks';
 import { dueZoneSort } from '../../utils/helpers/due-date-bucket';
 import { type TaskResolvers, resolveTaskRow, useTaskResolvers } from './use-task-resolvers';
@@ -235,9 +237,21 @@ export function useColumnTasks({
     [stateProject, listId, duedate],
   );
   const members = useMemo(() => columnMembers(rawTasks, narrowing), [rawTasks, narrowing]);
-  const tasks = useMemo(
+  const narrowed = useMemo(
     () => narrowColumnTasks(rawTasks, narrowing, filters),
     [rawTasks, narrowing, filters],
+  );
+  // A card let go here, or taken away, is drawn so before the cache has the move.
+  const drops = useTaskBoardStore(
+    useShallow((s) =>
+      Object.values(s.pendingDrops).filter(
+        (drop) => columnId !== undefined && (drop.from === columnId || drop.to === columnId),
+      ),
+    ),
+  );
+  const tasks = useMemo(
+    () => (drops.length === 0 ? narrowed : withPendingDrops(columnId, narrowed, drops)),
+    [columnId, narrowed, drops],
   );
 
   // Paging starts over (one page, end not found) whenever the query's variables change.

@@ -1,6 +1,6 @@
 import { ApolloClient } from '@apollo/client';
 import { act, cleanup, renderHook } from '@testing-library/react';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { GET_TASKS } from '../../js/queries';
 import type { Project, Task, User } from '../../js/types';
 import { taskRow, userRef } from '../../test/fixtures';
@@ -71,6 +71,25 @@ describe('useTaskRow', () => {
       });
     });
     expect(result.current).toBe(first);
+  });
+
+  it('does not read the cache again when drawn again without a change, and does after one', () => {
+    const client = clientWith([taskRow('t1', { name: 'Ship it' })]);
+    const diff = vi.spyOn(client.cache, 'diff');
+    const { result, rerender } = renderHook(() => useTaskRow({ id: 't1' }, resolvers), {
+      wrapper: providersWrapper({ client }),
+    });
+    const reads = diff.mock.calls.length;
+    for (let i = 0; i < 5; i += 1) rerender();
+    expect(diff.mock.calls.length).toBe(reads);
+    act(() => {
+      client.cache.modify({
+        id: client.cache.identify({ __typename: 'Task', id: 't1' }),
+        fields: { name: () => 'Shipped' },
+      });
+    });
+    rerender();
+    expect(result.current.name).toBe('Shipped');
   });
 
   it("stands in with the column's row while the cache has none", () => {

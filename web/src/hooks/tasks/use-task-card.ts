@@ -1,4 +1,4 @@
-import { useApolloClient } from '@apollo/client';
+import { type ApolloCache, useApolloClient } from '@apollo/client';
 import { getFragmentQueryDocument } from '@apollo/client/utilities';
 import { useCallback, useMemo, useSyncExternalStore } from 'react';
 import { useDashboardStore } from '../../components/stores/use-dashboard-store';
@@ -58,6 +58,45 @@ export function useCachedSubtasks(): (parentId: ID) => Task[] {
 const TASK_ROW = getFragmentQueryDocument(taskListData, 'taskListData');
 
 /**
+ * One row of the cache as an external store. The row read last is kept until the watch reports
+ * a change: a card is drawn again on every move of a drag, and each read walks the whole row.
+ */
+function taskRowStore(cache: ApolloCache<unknown>, id: string | undefined) {
+  let current: Task | undefined;
+  let stale = true;
+  return {
+    read: (): Task | undefined => {
+      if (stale && id !== undefined) {
+        current = cache.diff<Task>({
+          query: TASK_ROW,
+          id,
+          returnPartialData: true,
+          optimistic: true,
+        }).result;
+      }
+      stale = false;
+      return current;
+    },
+    subscribe: (changed: () => void): (() => void) => {
+      if (id === undefined) return () => undefined;
+      // A write between the first read and the watch is read again.
+      stale = true;
+      return cache.watch<Task>({
+        query: TASK_ROW,
+        id,
+        returnPartialData: true,
+        optimistic: true,
+        callback: (diff) => {
+          current = diff.result;
+          stale = false;
+          changed();
+        },
+      });
+    },
+  };
+}
+
+/**
  * The whole row of a task a column lists, as the cache holds it now, resolved against the
  * board's directory and spaces; kept current by a watch on that one row. Until the cache has
  * the row, the column's own row stands in.
@@ -65,27 +104,7 @@ const TASK_ROW = getFragmentQueryDocument(taskListData, 'taskListData');
 export function useTaskRow(listed: Task, resolvers: TaskResolvers): Task {
   const { cache } = useApolloClient();
   const id = cache.identify({ __typename: 'Task', id: listed.id });
-  const read = useCallback(
-    () =>
-      id === undefined
-        ? undefined
-        : cache.diff<Task>({ query: TASK_ROW, id, returnPartialData: true, optimistic: true })
-            .result,
-    [cache, id],
-  );
-  const subscribe = useCallback(
-    (changed: () => void) =>
-      id === undefined
-        ? () => undefined
-        : cache.watch<Task>({
-            query: TASK_ROW,
-            id,
-            returnPartialData: true,
-            optimistic: true,
-            callback: changed,
-          }),
-    [cache, id],
-  );
+  const { read, subscribe } = useMemo(() => taskRowStore(cache, id), [cache, id]);
   const row = useSyncExternalStore(subscribe, read);
   const whole = row?.id === undefined ? listed : row;
   return useMemo(() => resolveTaskRow(whole, resolvers), [whole, resolvers]);

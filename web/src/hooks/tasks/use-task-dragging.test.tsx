@@ -1,6 +1,6 @@
 import { ApolloClient, gql, InMemoryCache } from '@apollo/client';
 import { act, renderHook } from '@testing-library/react';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useTaskBoardStore } from '../../components/stores/use-task-board-store';
 import { EDI_TASK, GET_STATES_PROJECT, GET_TASKS } from '../../js/queries';
 import type { StateType, Task, TaskUpdater } from '../../js/types';
@@ -207,7 +207,7 @@ const drop = (
   destination: to && { droppableId: to[0], index: to[1] },
 });
 
-afterEach(() => useTaskBoardStore.setState({ columnTasks: {} }));
+afterEach(() => useTaskBoardStore.setState({ columnTasks: {}, pendingDrops: {} }));
 
 describe('dropping a column', () => {
   it('renumbers the columns in the cache at once and sends them all in one request', async () => {
@@ -328,6 +328,61 @@ describe('dropping a card', () => {
     expect(within).toEqual({ id: 'a', positionDuedate: 7 });
     expect(across).toMatchObject({ id: 'b', positionDuedate: 1 });
     expect(new Date(across!.deadline as string).getHours()).toBe(0);
+  });
+
+  it.each<[string, Script, boolean]>([
+    ['accepted', {}, true],
+    ['refused', { EdiTask: () => new Error('No access') }, false],
+  ])(
+    'draws the card in its new place at the drop, writes after the paint, and stops drawing it once the write is %s',
+    async (_what, script, accepted) => {
+      const env = setup(script, { EdiTask: 300 });
+      showColumn(env, 'todo', [card('a', { positionSection: 3 })]);
+      showColumn(env, 'doing', [card('b', { positionSection: 3 })]);
+      const { result } = mount(env);
+      let dropped: Promise<void> | undefined;
+      act(() => {
+        dropped = result.current.handleDragEnd(drop('a', 'task', ['todo', 0], ['doing', 1]));
+      });
+      // Drawn with the drop itself; nothing sent before the next frame.
+      expect(useTaskBoardStore.getState().pendingDrops.a).toMatchObject({
+        from: 'todo',
+        to: 'doing',
+        index: 1,
+        row: { id: 'a', positionSection: 4 },
+      });
+      expect(env.edits()).toEqual([]);
+      await vi.waitFor(() => expect(env.edits()).toHaveLength(1), { interval: 5 });
+      expect(useTaskBoardStore.getState().pendingDrops.a).toBeDefined();
+      await act(() => dropped!);
+      await vi.waitFor(() => expect(useTaskBoardStore.getState().pendingDrops).toEqual({}));
+      expect(env.cached('a').positionSection).toBe(accepted ? 4 : 3);
+    },
+  );
+
+  it('keeps drawing a card dropped again while its first drop is still being written', async () => {
+    const env = setup({});
+    const answers: Array<() => void> = [];
+    const held: TaskUpdater = () =>
+      new Promise((resolve) => answers.push(() => resolve({ ok: true })));
+    showColumn(env, 'todo', [card('a', { positionSection: 3 })]);
+    showColumn(env, 'doing', [card('b', { positionSection: 3 })]);
+    const { result } = mount({ ...env, updateTask: held });
+    const first = result.current.handleDragEnd(drop('a', 'task', ['todo', 0], ['doing', 1]));
+    // As the column published it, drawing the first drop.
+    showColumn(env, 'doing', [
+      card('b', { positionSection: 3 }),
+      card('a', { positionSection: 4 }),
+    ]);
+    const second = result.current.handleDragEnd(drop('a', 'task', ['doing', 1], ['done', 0]));
+    await vi.waitFor(() => expect(answers).toHaveLength(2));
+    answers[0]!();
+    await act(() => first);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    expect(useTaskBoardStore.getState().pendingDrops.a).toMatchObject({ to: 'done' });
+    answers[1]!();
+    await act(() => second);
+    await vi.waitFor(() => expect(useTaskBoardStore.getState().pendingDrops).toEqual({}));
   });
 
   it('does nothing for a column that is not on the board', async () => {

@@ -6,6 +6,7 @@ import { useTaskBoardStore } from '../../components/stores/use-task-board-store'
 import { GET_STATES_PROJECT } from '../../js/queries';
 import type { EdiTaskVariables, FilterType, ID, StateType, TaskUpdater } from '../../js/types';
 import type { Grouping } from '../../utils/helpers/board-vocabulary';
+import type { PendingDrop } from '../../utils/helpers/column-tasks';
 import { type BoardPositionKey, planBoardPosition } from '../../utils/helpers/positions';
 import { useTaskStateUpdate } from '../states/use-task-state-update';
 
@@ -46,6 +47,24 @@ export function positionField(grouping: string | undefined): BoardPositionKey {
 const DUE_SHIFTS: Record<string, number> = { overdue: -1, today: 0, next7days: 7, later: 14 };
 
 const NO_ASSIGNEES = 'No Assignees';
+
+// A hidden page paints no frames: past this the write goes out anyway.
+const PAINT_WAIT_MS = 100;
+
+/** Resolves once the next frame has been painted (or after a short wait without frames). */
+export function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    let done = false;
+    const finish = () => {
+      if (done) return;
+      done = true;
+      clearTimeout(fallback);
+      resolve();
+    };
+    const fallback = setTimeout(finish, PAINT_WAIT_MS);
+    requestAnimationFrame(() => setTimeout(finish, 0));
+  });
+}
 
 export interface DragVariablesInput {
   grouping: string | undefined;
@@ -184,11 +203,34 @@ export function useTaskDragging({
       [key]: plan.position,
       ...dragVariables({ grouping, column, sameColumn, now: new Date() }),
     };
-    // Neighbours are rewritten only when the gap at the drop was used up.
-    await Promise.all([
-      update({ variables: moved }),
-      ...plan.renumbered.map(({ id, position }) => update({ variables: { id, [key]: position } })),
-    ]);
+    const board = useTaskBoardStore.getState();
+    const listed = board.columnTasks[result.source.droppableId]?.find(
+      (task) => task.id === result.draggableId,
+    );
+    // The card is drawn in its new place with the drop's own frame; the cache's write (tens of
+    // milliseconds on a long board) follows that frame's paint.
+    const drop: PendingDrop | undefined = listed && {
+      taskId: listed.id,
+      from: result.source.droppableId,
+      to: column.id,
+      index: to.index,
+      row: { ...listed, [key]: plan.position },
+    };
+    if (drop) board.addPendingDrop(drop);
+    try {
+      await afterNextPaint();
+      // Neighbours are rewritten only when the gap at the drop was used up.
+      await Promise.all([
+        update({ variables: moved }),
+        ...plan.renumbered.map(({ id, position }) =>
+          update({ variables: { id, [key]: position } }),
+        ),
+      ]);
+    } finally {
+      // After the columns have been handed the cache's answer (or its undoing), which reaches
+      // them on a timer of their own.
+      if (drop) setTimeout(() => useTaskBoardStore.getState().removePendingDrop(drop), 0);
+    }
   }, []);
 
   const handleDragEnd = useCallback(

@@ -10,6 +10,8 @@ import {
   columnMembers,
   narrowColumnTasks,
   taskColumnOf,
+  type PendingDrop,
+  withPendingDrops,
 } from './column-tasks';
 
 const now = new Date('2026-12-21T15:00:00+01:00');
@@ -98,5 +100,71 @@ describe('taskColumnOf', () => {
     ['assignee', { id: 'no-assignees' }, { id: 'no-assignees', assignees: [] }],
   ])('%s column %j', (grouping, column, expected) => {
     expect(taskColumnOf(grouping, column)).toEqual(expected);
+  });
+});
+
+describe('withPendingDrops', () => {
+  const [a, b, x] = ['a', 'b', 'x'].map((id) => task(id));
+  const moved = (taskId: string, from: string, to: string, index: number): PendingDrop => ({
+    taskId,
+    from,
+    to,
+    index,
+    row: task(taskId, { positionSection: 99 }),
+  });
+  const newer = task('x', { name: 'renamed' });
+
+  it.each<[string, string, Task[], PendingDrop[], string[]]>([
+    [
+      'a card let go here stands at its index',
+      'c2',
+      [a!, b!],
+      [moved('x', 'c1', 'c2', 1)],
+      ['a', 'x', 'b'],
+    ],
+    ['at the end of the column', 'c2', [a!, b!], [moved('x', 'c1', 'c2', 2)], ['a', 'b', 'x']],
+    ['an index past the end is the end', 'c2', [a!], [moved('x', 'c1', 'c2', 9)], ['a', 'x']],
+    [
+      'the column it left no longer shows it',
+      'c1',
+      [a!, x!, b!],
+      [moved('x', 'c1', 'c2', 0)],
+      ['a', 'b'],
+    ],
+    [
+      'a reorder within one column',
+      'c1',
+      [x!, a!, b!],
+      [moved('x', 'c1', 'c1', 2)],
+      ['a', 'b', 'x'],
+    ],
+    [
+      'once the cache has the move it is not shown twice',
+      'c2',
+      [a!, x!, b!],
+      [moved('x', 'c1', 'c2', 0)],
+      ['x', 'a', 'b'],
+    ],
+    [
+      'two drops into one column',
+      'c2',
+      [a!],
+      [moved('x', 'c1', 'c2', 0), moved('c', 'c3', 'c2', 2)],
+      ['x', 'a', 'c'],
+    ],
+  ])('%s', (_what, column, tasks, drops, expected) => {
+    expect(ids(withPendingDrops(column, tasks, drops))).toEqual(expected);
+  });
+
+  it('places the row the cache holds once it has the move, else the dropped row', () => {
+    const drop = moved('x', 'c1', 'c2', 0);
+    expect(withPendingDrops('c2', [a!], [drop])[0]).toBe(drop.row);
+    expect(withPendingDrops('c2', [a!, newer], [drop])[0]).toBe(newer);
+  });
+
+  it('leaves a column that no drop concerns as it was', () => {
+    const tasks = [a!, b!];
+    expect(withPendingDrops('c9', tasks, [moved('x', 'c1', 'c2', 0)])).toBe(tasks);
+    expect(ids(tasks)).toEqual(['a', 'b']);
   });
 });

@@ -97,3 +97,39 @@ export function narrowColumnTasks<T extends Task>(
   if (filters.order) shown.sort((a, b) => sortItems(a, b, filters));
   return shown;
 }
+
+/**
+ * A card let go in a new place, drawn there from the drop on: the write that moves it in the
+ * cache waits for the next paint, so the card must not wait for it.
+ */
+export interface PendingDrop {
+  taskId: ID;
+  /** The column it left and the one it was let go in (the same for a reorder). */
+  from: ID;
+  to: ID;
+  /** Its index among the target column's shown cards without it. */
+  index: number;
+  /** Its row as the source column listed it, with the new position. */
+  row: Task;
+}
+
+/**
+ * A column's shown tasks with the drops not yet in the cache: a card that left it is gone,
+ * a card let go in it stands at its drop index. Once the cache holds a move, its row (newer
+ * than the drop's) is the one placed.
+ */
+export function withPendingDrops<T extends Task>(
+  columnId: ID | undefined,
+  tasks: T[],
+  drops: readonly PendingDrop[],
+): T[] {
+  let shown = tasks;
+  for (const drop of drops) {
+    if (drop.from !== columnId && drop.to !== columnId) continue;
+    const listed = shown.find((task) => task.id === drop.taskId);
+    shown = shown.filter((task) => task.id !== drop.taskId);
+    if (drop.to !== columnId) continue;
+    shown.splice(Math.min(Math.max(drop.index, 0), shown.length), 0, listed ?? (drop.row as T));
+  }
+  return shown;
+}

@@ -224,6 +224,13 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
     expect(column('s2').className).toContain('ring-green-500');
     expect(column('s1').className).not.toMatch(/bg-hover|ring-green-500/);
     pointer('pointerup', document, to);
+    // Drawn in its new place by the drop itself, between d0 and d1, before anything is sent.
+    expect(edits(sent)).toHaveLength(0);
+    const shown = [...column('s2').querySelectorAll('[data-item-id]')].map((card) =>
+      card.getAttribute('data-item-id'),
+    );
+    expect(shown.slice(0, 3)).toEqual(['d0', 't500', 'd1']);
+    expect(mounted('s1')).not.toContain('t500');
 
     await waitFor(() => expect(edits(sent)).toHaveLength(1));
     expect(column('s2').className).not.toContain('ring-green-500');

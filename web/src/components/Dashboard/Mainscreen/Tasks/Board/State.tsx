@@ -1,7 +1,15 @@
 import { useDroppable } from '@dnd-kit/core';
 import { useSortable } from '@dnd-kit/sortable';
 import { ownListeners } from '../../../../basics/dnd/own-listeners';
-import { type CSSProperties, memo, useCallback, useLayoutEffect, useRef, useState } from 'react';
+import {
+  type CSSProperties,
+  memo,
+  useCallback,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+} from 'react';
 import { useTranslation } from 'react-i18next';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
 import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
@@ -105,6 +113,13 @@ export const State = memo(function State({
     setScroller(grid ? list.current : scrollParentOf(activationRef.current?.parentElement ?? null));
   }, [grid, open, collapsed, activationRef]);
 
+  // Kept while the drag library's handles are, so that a drag does not draw the header again.
+  const { attributes: handleAttributes, listeners: handleListeners } = columnSortable;
+  const handle = useMemo(
+    () => (sortable ? { ...handleAttributes, ...ownListeners(handleListeners) } : {}),
+    [sortable, handleAttributes, handleListeners],
+  );
+
   const setRefs = (element: HTMLDivElement | null) => {
     activationRef.current = element;
     columnSortable.setNodeRef(element);
@@ -162,9 +177,7 @@ export const State = memo(function State({
         // A long column's scroll area must not squeeze the header out of its height.
         className="shrink-0"
         {...(grid ? { onAdd: openQuick } : { open, onToggle: toggle })}
-        {...(sortable
-          ? { ...columnSortable.attributes, ...ownListeners(columnSortable.listeners) }
-          : {})}
+        {...handle}
       />
       {open && (
         <div

@@ -75,6 +75,12 @@ function BoardSkeleton({ grid }: { grid: boolean }) {
   );
 }
 
+// Made once: new options would give every card new listeners, drawing it again on each
+// render of the board. A few pixels of travel before a drag, so that a click still opens a
+// card or a menu.
+const POINTER_OPTIONS = { activationConstraint: { distance: 5 } };
+const KEYBOARD_OPTIONS = { coordinateGetter: sortableKeyboardCoordinates };
+
 const LIFTED = 'data-lifted';
 
 // The lifted card tilts; it lies flat again while it settles into its place.
@@ -107,8 +113,9 @@ function isTaskDrag(active: Active): boolean {
 
 /** What the columns draw of the drag under way. */
 interface DragShown {
-  /** The dragged card; none while columns are reordered. */
+  /** The dragged card and the column it left; none while columns are reordered. */
   taskId?: string;
+  from?: unknown;
   /** The column the dragged card is over. */
   over?: unknown;
 }
@@ -169,15 +176,21 @@ export function Board({ filters }: BoardProps) {
 
   const { handleDragEnd } = useTaskDragging({ filters, columns, projectId, updateTask });
   const sensors = useSensors(
-    // A few pixels of travel before a drag, so that a click still opens a card or a menu.
-    useSensor(PromptPointerSensor, { activationConstraint: { distance: 5 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+    useSensor(PromptPointerSensor, POINTER_OPTIONS),
+    useSensor(KeyboardSensor, KEYBOARD_OPTIONS),
   );
   const [dragged, setDragged] = useState<TaskType | undefined>();
   const [drag, setDrag] = useState<DragShown | null>(null);
   const onDragStart = ({ active }: DragStartEvent) => {
     setDragged(findTask(String(active.id)));
-    setDrag(isTaskDrag(active) ? { taskId: String(active.id) } : {});
+    setDrag(
+      isTaskDrag(active)
+        ? {
+            taskId: String(active.id),
+            from: hasSortableData(active) ? active.data.current.sortable.containerId : undefined,
+          }
+        : {},
+    );
   };
   const onDragOver = ({ over }: DragOverEvent) => {
     const column = overColumn(over);
@@ -236,7 +249,8 @@ export function Board({ filters }: BoardProps) {
               resolvers={resolvers}
               isDone={column.id === doneId}
               sortable={sections && Boolean(projectId)}
-              draggedId={drag?.taskId}
+              // Only the column the card left keeps it mounted: the others are not drawn again.
+              draggedId={drag?.from === column.id ? drag.taskId : undefined}
               tinted={drag?.taskId !== undefined && drag.over === column.id}
               frozen={drag !== null && drag.taskId === undefined}
             />

@@ -103,7 +103,10 @@ function taskRowStore(cache: ApolloCache<unknown>, id: string | undefined) {
  */
 export function useTaskRow(listed: Task, resolvers: TaskResolvers): Task {
   const { cache } = useApolloClient();
-  const id = cache.identify({ __typename: 'Task', id: listed.id });
+  const id = useMemo(
+    () => cache.identify({ __typename: 'Task', id: listed.id }),
+    [cache, listed.id],
+  );
   const { read, subscribe } = useMemo(() => taskRowStore(cache, id), [cache, id]);
   const row = useSyncExternalStore(subscribe, read);
   const whole = row?.id === undefined ? listed : row;

@@ -96,6 +96,7 @@ export const State = memo(function State({
   }
   const open = grid || !closed;
   const openQuick = useCallback(() => setQuickOpen(true), []);
+  const quickFilters = useMemo(() => ({ group: grouping }), [grouping]);
   const toggle = useCallback(() => setClosed((was) => !was), []);
 
   const columnSortable = useSortable({ id: column.id, disabled: !sortable });
@@ -222,7 +223,7 @@ export const State = memo(function State({
             </Button>
           )}
           <QuickTask
-            filters={{ group: grouping }}
+            filters={quickFilters}
             state={column}
             section={quickOpen}
             setSection={setQuickOpen}

@@ -16,7 +16,7 @@ const GAP = 6;
 // Drawn beyond each end of the visible part, so that a quick scroll or a drag reaching the
 // next card finds it mounted; from the frame after the first one on, which draws only what is
 // in view.
-const CARD_OVERSCAN = 4;
+const CARD_OVERSCAN = 3;
 const ROW_OVERSCAN = 10;
 
 /** False until the frame after the one that first draws the component has been painted. */
@@ -108,9 +108,10 @@ export interface VirtualTasksProps {
 /**
  * A column's cards or a section's rows, of which only those in and near the visible part of
  * the scroll area are mounted. The drag library still knows every id in order, so an index
- * it reports is an index into the whole column.
+ * it reports is an index into the whole column. Its column draws again on every change of a
+ * drag; the window only when its own props change.
  */
-export function VirtualTasks({
+export const VirtualTasks = memo(function VirtualTasks({
   column,
   tasks,
   filters,
@@ -177,4 +178,4 @@ export function VirtualTasks({
       </div>
     </SortableContext>
   );
-}
+});

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react';
+import { memo, useEffect, useRef, useState } from 'react';
 import type { KeyboardEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useQuickAdd } from '../../../../../hooks/tasks/use-quick-add';
@@ -19,7 +19,12 @@ export interface QuickTaskProps {
 }
 
 /** The quick add below a column: a task from its name alone, several in a row. */
-export function QuickTask({ filters, state, section, setSection }: QuickTaskProps) {
+export const QuickTask = memo(function QuickTask({
+  filters,
+  state,
+  section,
+  setSection,
+}: QuickTaskProps) {
   const { t } = useTranslation();
   if (section) {
     return <OpenQuickTask grouping={filters.group} state={state} setSection={setSection} />;
@@ -34,7 +39,7 @@ export function QuickTask({ filters, state, section, setSection }: QuickTaskProp
       {t('general.createquicktask', 'Quick Task')}
     </button>
   );
-}
+});
 
 // Mounted on opening, so that each opening starts from an empty field.
 function OpenQuickTask({

@@ -16,7 +16,7 @@ const GAP = 6;
 // Drawn beyond each end of the visible part, so that a quick scroll or a drag reaching the
 // next card finds it mounted; from the frame after the first one on, which draws only what is
 // in view.
-const CARD_OVERSCAN = 3;
+const CARD_OVERSCAN = 2;
 const ROW_OVERSCAN = 10;
 
 /** False until the frame after the one that first draws the component has been painted. */

@@ -51,7 +51,11 @@ const NO_ASSIGNEES = 'No Assignees';
 // A hidden page paints no frames: past this the write goes out anyway.
 const PAINT_WAIT_MS = 100;
 
-/** Resolves once the next frame has been painted (or after a short wait without frames). */
+/**
+ * Resolves at the start of the frame after the next painted one (or after a short wait
+ * without frames): work begun there is drawn in that frame, and what it sets off on a timer
+ * (the cache's notices) in the next, so neither frame carries both.
+ */
 export function afterNextPaint(): Promise<void> {
   return new Promise((resolve) => {
     let done = false;
@@ -62,7 +66,7 @@ export function afterNextPaint(): Promise<void> {
       resolve();
     };
     const fallback = setTimeout(finish, PAINT_WAIT_MS);
-    requestAnimationFrame(() => setTimeout(finish, 0));
+    requestAnimationFrame(() => requestAnimationFrame(finish));
   });
 }
 

@@ -70,15 +70,25 @@ export function lastWeek(now: number = Date.now()): Date {
   return new Date(now - 7 * DAY);
 }
 
-// A formatter fixes the time zone it was created in, and making one per call costs more than
-// the rest of a card. The day, hour and minute come from the date's own getters, always in
-// the current zone; only the month's name, which no zone changes, is formatted, once each.
-const monthNames: string[] = [];
-const monthName = (month: number): string =>
-  (monthNames[month] ??= new Intl.DateTimeFormat('en-GB', {
-    month: 'short',
-    timeZone: 'UTC',
-  }).format(Date.UTC(2000, month, 15)));
+// The short month names of the British form (as the Unicode locale data gives them), written
+// out: a card's label needs no formatter, whose first making in a page costs more than the
+// rest of the board's first cards. The day comes from the date's own getter, in the current
+// zone.
+const MONTHS = [
+  'Jan',
+  'Feb',
+  'Mar',
+  'Apr',
+  'May',
+  'Jun',
+  'Jul',
+  'Aug',
+  'Sept',
+  'Oct',
+  'Nov',
+  'Dec',
+];
+const monthName = (month: number): string => MONTHS[month] ?? '';
 const twoDigits = (n: number) => String(n).padStart(2, '0');
 
 /** "Today", else the day and short month, day first ("5 Jan"). */

@@ -1,3 +1,6 @@
+import { existsSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { renderHook } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
@@ -26,9 +29,19 @@ beforeEach(() => {
   setAppBadge.mockClear();
 });
 
+// What the build copies to the site's root.
+const PUBLIC = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'public');
+
 describe('useFaviconNotification', () => {
   const UNREAD_ICONS = ['/favicon2.ico', '/favicon2-16x16.png', '/favicon2-32x32.png'];
   const PLAIN_ICONS = ['/favicon.ico', '/favicon-16x16.png', '/favicon-32x32.png'];
+
+  it('names only icons the application ships', () => {
+    const missing = [...UNREAD_ICONS, ...PLAIN_ICONS].filter(
+      (icon) => !existsSync(join(PUBLIC, icon)),
+    );
+    expect(missing).toEqual([]);
+  });
 
   it.each([
     [0, APP_TITLE, PLAIN_ICONS, 0],

@@ -1,5 +1,6 @@
 import type { ComponentType, ReactNode } from 'react';
 import { Avatar } from '../../../prismel/components/Avatar';
+import { DropdownMenu } from '../../../prismel/components/DropdownMenu';
 import { Icon, hvMuLogoPersonal } from '../../../prismel/components/Icons';
 import type { Project } from '../../../js/types';
 import { useSpaceData } from '../../../hooks/spaces/use-space-data';
@@ -18,6 +19,11 @@ export interface ListProjectsProps {
   /** The hosting menu's item component. */
   Item: ComponentType<ListProjectsItemProps>;
   enableClearButton?: boolean;
+}
+
+/** The item for a list hosted in a drop-down menu. */
+export function DropdownSpaceItem({ onClick, children }: ListProjectsItemProps) {
+  return <DropdownMenu.Item onSelect={onClick}>{children}</DropdownMenu.Item>;
 }
 
 function elementSpaceId(element: ListProjectsProps['element']): string | undefined {

@@ -6,7 +6,7 @@ import type { Task } from '../../../../js/types';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import { ITEM_ATTR } from '../../../../utils/constants/item-attributes';
 import { editVariables } from '../../../../utils/helpers/task-edit-variables';
-import { ListProjects, type ListProjectsItemProps } from '../../../basics/ListProjects';
+import { DropdownSpaceItem, ListProjects } from '../../../basics/ListProjects';
 import { SpaceBadge } from '../../../basics/SpaceBadge';
 import { DueDateDropdown, taskDueDateProps } from '../../../basics/fields/DueDate';
 import { StateDropdown } from '../../../basics/fields/StateDropdown';
@@ -16,10 +16,6 @@ const FALLBACK_SPACE_COLOUR = '#7c5cff';
 
 // Elements whose own click must not also open the task.
 const OWN_CLICKS = 'button, a, input, [role="menuitem"]';
-
-function MenuItem({ onClick, children }: ListProjectsItemProps) {
-  return <DropdownMenu.Item onSelect={onClick}>{children}</DropdownMenu.Item>;
-}
 
 export interface WorkRowProps {
   task: Task;
@@ -82,7 +78,7 @@ export const WorkRow = memo(function WorkRow({ task, writes }: WorkRowProps) {
           <DropdownMenu.Content position="bottom" className="max-h-[300px] w-60">
             <ListProjects
               element={task}
-              Item={MenuItem}
+              Item={DropdownSpaceItem}
               onClick={(choice) => {
                 if (choice && choice.id !== space?.id) void moveProject(task, choice);
               }}

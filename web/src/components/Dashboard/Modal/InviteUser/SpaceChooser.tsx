@@ -4,12 +4,7 @@ import type { Project } from '../../../../js/types';
 import { Avatar } from '../../../../prismel/components/Avatar';
 import { DropdownMenu } from '../../../../prismel/components/DropdownMenu';
 import { Icon, hvMuLogoPersonal } from '../../../../prismel/components/Icons';
-import { ListProjects } from '../../../basics/ListProjects';
-import type { ListProjectsItemProps } from '../../../basics/ListProjects';
-
-function SpaceItem({ onClick, children }: ListProjectsItemProps) {
-  return <DropdownMenu.Item onSelect={onClick}>{children}</DropdownMenu.Item>;
-}
+import { DropdownSpaceItem, ListProjects } from '../../../basics/ListProjects';
 
 /** The drop-down of my spaces the invitation goes to; none invites to the team alone. */
 export function SpaceChooser({
@@ -50,7 +45,7 @@ export function SpaceChooser({
       </DropdownMenu.Trigger>
       <DropdownMenu.Content align="start" className="min-w-64">
         <ListProjects
-          Item={SpaceItem}
+          Item={DropdownSpaceItem}
           onClick={onChoose}
           enableClearButton
           {...(space ? { projectId: space.id } : {})}

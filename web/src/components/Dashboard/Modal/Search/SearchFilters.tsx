@@ -10,7 +10,7 @@ import { Popover } from '../../../../prismel/components/Popover';
 import { cn } from '../../../../prismel/utils/cn';
 import { SEARCH_FILTERS, type SearchFilter } from '../../../../utils/helpers/search-hit';
 import { Calendar } from '../../../basics/fields/DueDate/Calendar';
-import { ListProjects, type ListProjectsItemProps } from '../../../basics/ListProjects';
+import { DropdownSpaceItem, ListProjects } from '../../../basics/ListProjects';
 
 const CHIP =
   'flex h-7 shrink-0 items-center gap-1.5 rounded-small border border-primaryBorder px-2 text-xs text-secondaryText hover:bg-secondary-hover';
@@ -70,10 +70,6 @@ function DatePicker({
   );
 }
 
-function SpaceItem({ onClick, children }: ListProjectsItemProps) {
-  return <DropdownMenu.Item onSelect={onClick}>{children}</DropdownMenu.Item>;
-}
-
 function SpacePicker({
   space,
   onChange,
@@ -106,7 +102,7 @@ function SpacePicker({
       </DropdownMenu.Trigger>
       <DropdownMenu.Content align="start" className="min-w-56">
         <ListProjects
-          Item={SpaceItem}
+          Item={DropdownSpaceItem}
           enableClearButton
           onClick={(chosen) => onChange(chosen ?? undefined)}
           {...(space ? { projectId: space.id } : {})}

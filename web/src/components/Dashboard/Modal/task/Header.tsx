@@ -14,7 +14,7 @@ import {
 } from '../../../../prismel/components/Icons';
 import { cn } from '../../../../prismel/utils/cn';
 import { ListDropdown } from '../../../basics/fields/ListDropdown';
-import { ListProjects, type ListProjectsItemProps } from '../../../basics/ListProjects';
+import { DropdownSpaceItem, ListProjects } from '../../../basics/ListProjects';
 import { TaskMenu } from '../../../basics/menus/TaskMenu';
 import { SpaceBadge } from '../../../basics/SpaceBadge';
 import { TemplatePicker } from '../../../basics/TemplatePicker';
@@ -25,10 +25,6 @@ export interface HeaderProps {
   task: InitializedTask;
   isSubtasksOpen: boolean;
   toggleSubtasks: () => void;
-}
-
-function SpaceItem({ onClick, children }: ListProjectsItemProps) {
-  return <DropdownMenu.Item onSelect={onClick}>{children}</DropdownMenu.Item>;
 }
 
 /** A change of space: the new space's default state follows; a new draft drops what was the old space's. */
@@ -70,7 +66,7 @@ function SpaceChooser({ task }: { task: InitializedTask }) {
       <DropdownMenu.Content position="bottom" className="max-h-[320px] w-60">
         <ListProjects
           projectId={current?.id ?? undefined}
-          Item={SpaceItem}
+          Item={DropdownSpaceItem}
           onClick={(chosen) => {
             if (!chosen || chosen.id === draft?.project?.id) return;
             void updateTask(spaceChange(draft ?? {}, chosen, isNew));

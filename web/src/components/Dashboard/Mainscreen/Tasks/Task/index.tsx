@@ -32,7 +32,7 @@ import { ITEM_ATTR } from '../../../../../utils/constants/item-attributes';
 import { displayCode } from '../../../../../utils/helpers/display-code';
 import { editVariables } from '../../../../../utils/helpers/task-edit-variables';
 import { useWidthStep } from '../../../../../hooks/general/use-width-step';
-import { ListProjects, type ListProjectsItemProps } from '../../../../basics/ListProjects';
+import { DropdownSpaceItem, ListProjects } from '../../../../basics/ListProjects';
 import { SpaceBadge } from '../../../../basics/SpaceBadge';
 import { SimpleCheckbox } from '../../../../basics/SimpleCheckbox';
 import { DueDateDropdown, taskDueDateProps } from '../../../../basics/fields/DueDate';
@@ -432,10 +432,6 @@ function Assignees({ context }: { context: ItemContext }) {
   );
 }
 
-function MenuItem({ onClick, children }: ListProjectsItemProps) {
-  return <DropdownMenu.Item onSelect={onClick}>{children}</DropdownMenu.Item>;
-}
-
 function SpaceMenu({ context, showName }: { context: ItemContext; showName: boolean }) {
   const { t } = useLightTranslation();
   const { task, space, writes } = context;
@@ -457,7 +453,7 @@ function SpaceMenu({ context, showName }: { context: ItemContext; showName: bool
       <DropdownMenu.Content position="bottom" className="max-h-[300px] w-60">
         <ListProjects
           element={task}
-          Item={MenuItem}
+          Item={DropdownSpaceItem}
           onClick={(choice) => {
             if (choice && choice.id !== space?.id) void writes.moveProject(task, choice);
           }}

@@ -18,15 +18,11 @@ import { useSpaceData } from './use-space-data';
 import { useSpaceDelete } from './use-space-delete';
 import { useSpaceUpdate } from './use-space-update';
 
-const tracked: unknown[][] = [];
-vi.mock('../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: (...args: unknown[]) => tracked.push(args),
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+// Made before the module mocks, which read it.
+const tracked = vi.hoisted((): unknown[][] => []);
+vi.mock('../../utils/analytics/use-tracker', async () =>
+  (await import('../../test/tracker-mock')).recordingTracker(tracked),
+);
 
 let server: LoopbackDevserver;
 let benId: string;

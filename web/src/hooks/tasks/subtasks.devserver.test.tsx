@@ -17,14 +17,9 @@ import { SUBTASKS_PAGE_SIZE, useSubtasks } from './use-subtasks';
 import { useAddSubtask } from './use-add-subtask';
 import { useSubtaskPosition } from './use-subtask-position';
 
-vi.mock('../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: () => undefined,
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+vi.mock('../../utils/analytics/use-tracker', async () =>
+  (await import('../../test/tracker-mock')).recordingTracker([]),
+);
 
 let server: LoopbackDevserver;
 let adaCookie: string;

@@ -49,15 +49,11 @@ import { useTaskUpdate } from './use-task-update';
 
 vi.mock('../../utils/helpers/sounds', () => ({ chime: vi.fn(), sound: vi.fn() }));
 
-const tracked: unknown[][] = [];
-vi.mock('../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: (...args: unknown[]) => tracked.push(args),
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+// Made before the module mocks, which read it.
+const tracked = vi.hoisted((): unknown[][] => []);
+vi.mock('../../utils/analytics/use-tracker', async () =>
+  (await import('../../test/tracker-mock')).recordingTracker(tracked),
+);
 
 interface Space {
   id: string;

@@ -14,14 +14,9 @@ import {
 import { providersWrapper } from '../../test/render';
 import { useListSourceTasks } from './use-list-source-tasks';
 
-vi.mock('../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: () => undefined,
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+vi.mock('../../utils/analytics/use-tracker', async () =>
+  (await import('../../test/tracker-mock')).recordingTracker([]),
+);
 
 let server: LoopbackDevserver;
 let adaCookie: string;

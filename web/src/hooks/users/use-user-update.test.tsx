@@ -15,15 +15,11 @@ import {
 } from './use-user-update';
 import { useUsers } from './use-users';
 
-const tracked: unknown[][] = [];
-vi.mock('../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: (...args: unknown[]) => tracked.push(args),
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+// Made before the module mocks, which read it.
+const tracked = vi.hoisted((): unknown[][] => []);
+vi.mock('../../utils/analytics/use-tracker', async () =>
+  (await import('../../test/tracker-mock')).recordingTracker(tracked),
+);
 
 const CHECKLIST = {
   __typename: 'OnboardingChecklist',

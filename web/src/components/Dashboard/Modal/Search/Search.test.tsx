@@ -30,15 +30,11 @@ vi.mock('react-router', async (importOriginal) => {
   };
 });
 
-const tracked: unknown[][] = [];
-vi.mock('../../../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: (...args: unknown[]) => tracked.push(args),
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+// Made before the module mocks, which read it.
+const tracked = vi.hoisted((): unknown[][] => []);
+vi.mock('../../../../utils/analytics/use-tracker', async () =>
+  (await import('../../../../test/tracker-mock')).recordingTracker(tracked),
+);
 
 const TASK_HIT: SearchType = {
   id: 't1',

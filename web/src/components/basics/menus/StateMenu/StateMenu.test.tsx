@@ -9,15 +9,11 @@ import { createCache } from '../../../../utils/startup/api/cache';
 import { useCollapsedColumnsStore } from '../../../stores/use-collapsed-columns-store';
 import { StateMenu } from '.';
 
-const tracked: unknown[][] = [];
-vi.mock('../../../../utils/analytics/use-tracker', () => {
-  const tracker = {
-    track: (...args: unknown[]) => tracked.push(args),
-    updateUser: () => undefined,
-    updateTeam: () => undefined,
-  };
-  return { tracker, useTracker: () => tracker };
-});
+// Made before the module mocks, which read it.
+const tracked = vi.hoisted((): unknown[][] => []);
+vi.mock('../../../../utils/analytics/use-tracker', async () =>
+  (await import('../../../../test/tracker-mock')).recordingTracker(tracked),
+);
 
 const STATE: StateType = {
   __typename: 'StateProject',

@@ -1,5 +1,4 @@
 import { useQuery, type ApolloError } from '@apollo/client';
-import { useMemo } from 'react';
 import { GET_TAGS } from '../../js/queries/tags';
 import type { Tag } from '../../js/types';
 import { useSharedQuery } from '../general/use-shared-query';
@@ -22,20 +21,17 @@ export function useTagData({
   projectId,
   skip = false,
 }: { projectId?: string; skip?: boolean } = {}): TagData {
-  const { data, loading, error } = useQuery<{ getTags: Tag[] | null }>(GET_TAGS, {
+  const { data, loading, error } = useQuery<TagsAnswer>(GET_TAGS, {
     variables: { project: projectId },
     skip: skip || !projectId || projectId === 'overview',
   });
-  const allTags = data?.getTags ?? NONE;
-  const lists = useMemo(() => allTags.filter((tag) => tag.isSprint === true), [allTags]);
-  const spaceTags = useMemo(() => allTags.filter((tag) => tag.isSprint === false), [allTags]);
-  return { allTags, lists, spaceTags, loading, error };
+  return { ...split(data), loading, error };
 }
 
 type TagsAnswer = { getTags: Tag[] | null };
 type SharedTags = Omit<TagData, 'loading' | 'error'>;
 
-// The lists and labels of one answer, split once however many readers share it.
+// The lists and labels of one answer, split once however many readers have it.
 const splits = new WeakMap<object, SharedTags>();
 const NO_TAGS: SharedTags = { allTags: NONE, lists: NONE, spaceTags: NONE };
 

@@ -1,5 +1,4 @@
 import { useQuery } from '@apollo/client';
-import { useMemo } from 'react';
 import { GET_USERS } from '../../js/queries';
 import { useSharedQuery } from '../general/use-shared-query';
 import type { User } from '../../js/types';
@@ -79,21 +78,13 @@ export function useUsers({
   fetchPolicy = 'cache-first',
   skip = false,
 }: UseUsersOptions = {}): UsersDirectory {
-  const { data, loading } = useQuery<{ getUsers: (User | null)[] | null }>(GET_USERS, {
-    fetchPolicy,
-    skip,
-  });
-  const list = data?.getUsers;
-  const users = useMemo(() => withBrainUser(list), [list]);
-  const usersMap = useMemo(() => new Map(users.map((user) => [user.id, user])), [users]);
-  const resolveUser = useMemo(() => makeResolveUser(usersMap), [usersMap]);
-  const resolveUsers = useMemo(() => makeResolveUsers(resolveUser), [resolveUser]);
-  return { users, usersMap, resolveUser, resolveUsers, loadingUsers: loading };
+  const { data, loading } = useQuery<UsersData>(GET_USERS, { fetchPolicy, skip });
+  return directoryOf(data, loading);
 }
 
 type UsersData = { getUsers: (User | null)[] | null };
 
-// One directory per answer of the service, however many readers share it.
+// One directory per answer of the service, however many readers have it.
 const directories = new WeakMap<object, UsersDirectory>();
 const EMPTY_ANSWER = {};
 

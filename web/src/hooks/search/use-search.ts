@@ -1,5 +1,6 @@
 import { useEffect, useMemo } from 'react';
 import { useQuery, type ApolloError } from '@apollo/client';
+import { endOfDay, startOfDay } from 'date-fns';
 import { GET_SEARCH } from '../../js/queries';
 import type { ID, SearchType } from '../../js/types';
 import { EventNames } from '../../utils/analytics/event-names';
@@ -24,14 +25,6 @@ export interface SearchResults {
   error: ApolloError | undefined;
 }
 
-function startOfDay(day: Date): string {
-  return new Date(day.getFullYear(), day.getMonth(), day.getDate()).toISOString();
-}
-
-function endOfDay(day: Date): string {
-  return new Date(day.getFullYear(), day.getMonth(), day.getDate() + 1, 0, 0, 0, -1).toISOString();
-}
-
 /** The global search's hits, always fresh from the service. */
 export function useSearch({
   query,
@@ -46,8 +39,8 @@ export function useSearch({
     () => ({
       text: query,
       filter,
-      startdate: startDate ? startOfDay(startDate) : null,
-      enddate: endDate ? endOfDay(endDate) : null,
+      startdate: startDate ? startOfDay(startDate).toISOString() : null,
+      enddate: endDate ? endOfDay(endDate).toISOString() : null,
       space: space ?? null,
     }),
     [query, filter, startDate, endDate, space],

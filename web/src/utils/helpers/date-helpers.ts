@@ -15,7 +15,8 @@ const RELATIVE_STEPS = [
   { below: Infinity, unit: 365 * DAY, key: 'yago' },
 ] as const;
 
-function toTime(date: DateValue | number | null | undefined): number {
+/** A date's time in milliseconds; NaN for none, an empty text or an invalid date. */
+export function toTime(date: DateValue | number | null | undefined): number {
   if (date == null || date === '') return NaN;
   return date instanceof Date ? date.getTime() : new Date(date).getTime();
 }

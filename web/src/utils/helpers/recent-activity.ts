@@ -1,13 +1,9 @@
-import type { DateValue, File as FileType, ID, WallType } from '../../js/types';
+import type { File as FileType, ID, WallType } from '../../js/types';
+import { toTime } from './date-helpers';
 
 export type RecentItem =
   | { kind: 'doc'; id: ID; at: number; doc: WallType }
   | { kind: 'file'; id: ID; at: number; file: FileType };
-
-function timeOf(value: DateValue | null | undefined): number {
-  if (value == null || value === '') return NaN;
-  return new Date(value).getTime();
-}
 
 /**
  * Documents (by their last edit, else their creation) and files (by their upload) in one
@@ -20,18 +16,18 @@ export function recentItems(
 ): RecentItem[] {
   const items: RecentItem[] = [
     ...docs.map((doc) => {
-      const edited = timeOf(doc.updatedAt);
+      const edited = toTime(doc.updatedAt);
       return {
         kind: 'doc' as const,
         id: doc.id,
-        at: Number.isNaN(edited) ? timeOf(doc.createdAt) : edited,
+        at: Number.isNaN(edited) ? toTime(doc.createdAt) : edited,
         doc,
       };
     }),
     ...files.map((file) => ({
       kind: 'file' as const,
       id: file.id,
-      at: timeOf(file.createdAt),
+      at: toTime(file.createdAt),
       file,
     })),
   ];

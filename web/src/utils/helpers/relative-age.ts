@@ -1,4 +1,5 @@
 import type { DateValue } from '../../js/types';
+import { toTime } from './date-helpers';
 
 const MINUTE = 60_000;
 const HOUR = 60 * MINUTE;
@@ -17,8 +18,7 @@ export type RelativeAge =
  * "yesterday", else whole days. A time in the future, or none, counts as now.
  */
 export function relativeAge(date: DateValue | number | null | undefined, now: number): RelativeAge {
-  const time = date == null || date === '' ? NaN : new Date(date).getTime();
-  const elapsed = now - time;
+  const elapsed = now - toTime(date);
   if (!(elapsed >= MINUTE)) return { unit: 'now' };
   if (elapsed < HOUR) return { unit: 'minutes', count: Math.floor(elapsed / MINUTE) };
   if (elapsed < DAY) return { unit: 'hours', count: Math.floor(elapsed / HOUR) };

@@ -1,3 +1,5 @@
+import { escapeRegExp } from './text-helpers';
+
 /** A piece of a search hit's text; `bold` pieces matched a typed word. */
 export interface TextRun {
   text: string;
@@ -10,11 +12,6 @@ export const WINDOW = 77;
 /** How many characters before the first match the window starts. */
 const LEAD = 38;
 const ELLIPSIS = '...';
-
-// Every character that means something in a pattern; what the user typed is matched as written.
-function escapeRegExp(text: string): string {
-  return text.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&');
-}
 
 type Range = [start: number, end: number];
 

@@ -50,3 +50,8 @@ export function typeFile(mimeType: string | null | undefined): string {
   const type = (mimeType ?? '').toLowerCase();
   return FILE_KINDS.find(([word]) => type.includes(word))?.[1] ?? 'unknown';
 }
+
+/** The text as a pattern that matches it literally: every character with a meaning escaped. */
+export function escapeRegExp(text: string): string {
+  return text.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&');
+}

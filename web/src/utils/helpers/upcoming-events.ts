@@ -1,5 +1,6 @@
 import { addDays, constructFrom, endOfDay, startOfDay } from 'date-fns';
 import type { DateValue, EventCalendar, EventType, ID } from '../../js/types';
+import { toTime } from './date-helpers';
 
 /** A span of local time, both ends included. */
 export interface DayWindow {
@@ -28,11 +29,6 @@ export interface DayGroup<T> {
  */
 export function upcomingWindow(now: Date, days = 14): DayWindow {
   return { start: startOfDay(now), end: endOfDay(addDays(now, days)) };
-}
-
-function timeOf(value: DateValue | undefined): number {
-  if (value == null || value === '') return NaN;
-  return new Date(value).getTime();
 }
 
 /**
@@ -69,8 +65,8 @@ export function groupEventsByDay<T extends UpcomingEntry>(
   const to = window.end.getTime();
   const kept = entries
     .map((entry, index) => {
-      const start = timeOf(entry.startDate);
-      const end = timeOf(entry.endDate);
+      const start = toTime(entry.startDate);
+      const end = toTime(entry.endDate);
       return { entry, index, start, end: Number.isNaN(end) ? start : end };
     })
     .filter(({ start, end }) => !Number.isNaN(start) && end >= from && start <= to)

@@ -1,10 +1,9 @@
 import type { Task } from '../../js/types';
 import { isDoneIcon } from './state-icons';
+import { toTime } from './date-helpers';
 
 function deadlineTime(task: Pick<Task, 'deadline'>): number {
-  const { deadline } = task;
-  if (deadline == null || deadline === '') return Number.POSITIVE_INFINITY;
-  const time = new Date(deadline).getTime();
+  const time = toTime(task.deadline);
   return Number.isNaN(time) ? Number.POSITIVE_INFINITY : time;
 }
 

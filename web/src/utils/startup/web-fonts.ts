@@ -3,6 +3,8 @@
  * build (vite.config.ts), which writes the links into the entry page and the font rule into
  * the caching worker; the page's own code never needs it.
  */
+import { escapeRegExp } from '../helpers/text-helpers';
+
 export interface WebFonts {
   /** Address of the style sheet that declares "Inter", weights 100 to 900. */
   readonly styleSheet: string;
@@ -22,10 +24,6 @@ export const OWN_FONT_STYLESHEET = `${OWN_FONT_BASE}inter.css`;
 
 // A public service answers the same request as the one the application always made of it.
 const SERVICE_STYLESHEET = 'css2?family=Inter:wght@100..900&display=swap';
-
-function escapeRegExp(text: string): string {
-  return text.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&');
-}
 
 function parseOrigin(variable: keyof WebFontEnv, value: string | undefined): string {
   const text = value?.trim();

@@ -13,6 +13,7 @@ import { Popover } from '../../../../prismel/components/Popover';
 import { dispatchToast } from '../../../../prismel/utils/toast';
 import { canAnswerEvent } from '../../../../utils/helpers/notification-routing';
 import { NotificationRow } from './NotificationRow';
+import { toTime } from '../../../../utils/helpers/date-helpers';
 
 /** How close to the list's bottom a scroll asks for the next page, in pixels. */
 const LOAD_MORE_MARGIN = 20;
@@ -24,7 +25,7 @@ export function countLabel(count: number): string {
 
 function newestFirst(list: NotificationType[]): NotificationType[] {
   const time = (n: NotificationType) => {
-    const at = n.createdAt ? new Date(n.createdAt).getTime() : NaN;
+    const at = toTime(n.createdAt);
     return Number.isNaN(at) ? 0 : at;
   };
   return [...list].sort((a, b) => time(b) - time(a));

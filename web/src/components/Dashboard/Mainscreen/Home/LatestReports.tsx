@@ -5,11 +5,12 @@ import { Icon, hvMuLogo } from '../../../../prismel/components/Icons';
 import { reportPreview } from '../../../../utils/helpers/report-preview';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import { Panel } from './Panel';
+import { toTime } from '../../../../utils/helpers/date-helpers';
 
 const FALLBACK_SPACE_COLOUR = '#7c5cff';
 
 function timeOf(value: DateValue | undefined): number {
-  const time = value == null || value === '' ? NaN : new Date(value).getTime();
+  const time = toTime(value);
   return Number.isNaN(time) ? Number.NEGATIVE_INFINITY : time;
 }
 

@@ -1,5 +1,6 @@
 import type { EventType, NotificationType } from '../../js/types';
 import { meetingWindowOptions, type OpenWindowOptions } from './open-window';
+import { docPath } from './search-hit';
 
 /** What a click on a notification does; a toast when its target no longer exists. */
 export type NotificationAction =
@@ -65,8 +66,7 @@ export function planNotificationClick(
   if (startsWithAny(type, ['doc', 'report'])) {
     // A document's address lives under its space; without either there is nowhere to go.
     if (!doc?.id || !project?.id) return removed('toasts.this_document', true);
-    const folder = doc.folder?.id ? `${doc.folder.id}/` : '';
-    return { kind: 'navigate', path: `/${project.id}/docs/${folder}d/${doc.id}` };
+    return { kind: 'navigate', path: docPath(project.id, doc.id, doc.folder?.id) };
   }
   if (type.startsWith('space')) {
     return project?.id

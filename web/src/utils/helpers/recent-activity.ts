@@ -1,5 +1,6 @@
 import type { File as FileType, ID, WallType } from '../../js/types';
 import { toTime } from './date-helpers';
+import { docPath as documentPath } from './search-hit';
 
 export type RecentItem =
   | { kind: 'doc'; id: ID; at: number; doc: WallType }
@@ -40,7 +41,5 @@ export function recentItems(
  * folder when it has one.
  */
 export function docPath(doc: WallType, routeSpaceId?: ID): string {
-  const space = doc.project?.id ?? routeSpaceId ?? 'overview';
-  const folder = doc.folder?.id;
-  return folder ? `/${space}/docs/${folder}/d/${doc.id}` : `/${space}/docs/d/${doc.id}`;
+  return documentPath(doc.project?.id ?? routeSpaceId ?? 'overview', doc.id, doc.folder?.id);
 }

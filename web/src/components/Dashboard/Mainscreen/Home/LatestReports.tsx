@@ -6,8 +6,7 @@ import { reportPreview } from '../../../../utils/helpers/report-preview';
 import { useDashboardStore } from '../../../stores/use-dashboard-store';
 import { Panel } from './Panel';
 import { toTime } from '../../../../utils/helpers/date-helpers';
-
-const FALLBACK_SPACE_COLOUR = '#7c5cff';
+import { FALLBACK_SPACE_COLOUR } from './space-colour';
 
 function timeOf(value: DateValue | undefined): number {
   const time = toTime(value);

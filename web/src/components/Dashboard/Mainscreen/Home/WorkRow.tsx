@@ -11,8 +11,7 @@ import { SpaceBadge } from '../../../basics/SpaceBadge';
 import { DueDateDropdown, taskDueDateProps } from '../../../basics/fields/DueDate';
 import { StateDropdown } from '../../../basics/fields/StateDropdown';
 import { TaskMenu } from '../../../basics/menus/TaskMenu';
-
-const FALLBACK_SPACE_COLOUR = '#7c5cff';
+import { FALLBACK_SPACE_COLOUR } from './space-colour';
 
 // Elements whose own click must not also open the task.
 const OWN_CLICKS = 'button, a, input, [role="menuitem"]';

@@ -44,9 +44,10 @@ const BADGES: Record<string, { label: string; className: string }> = {
 function Mark({ hit }: { hit: SearchType }) {
   const box = 'flex size-7 shrink-0 items-center justify-center rounded-small bg-secondary';
   if (hit.type === 'Workspace') {
-    const mark = DOC_MARKS[docMark(hit.description)];
+    const kind = docMark(hit.description);
+    const mark = DOC_MARKS[kind];
     return (
-      <span className={box} data-mark={docMark(hit.description)}>
+      <span className={box} data-mark={kind}>
         <Icon icon={mark.icon} size="medium" color={mark.color ?? 'current'} />
       </span>
     );

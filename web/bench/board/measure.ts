@@ -18,6 +18,11 @@ export function painted(): Promise<number> {
   );
 }
 
+/** Resolves in the page's next idle period: the work that its last paint set off is done. */
+export function idle(timeoutMs = 2_000): Promise<void> {
+  return new Promise((resolve) => requestIdleCallback(() => resolve(), { timeout: timeoutMs }));
+}
+
 /** Resolves at the first change of the document after which `ready` holds. */
 export function whenDocument(ready: () => boolean, timeoutMs = 20_000): Promise<void> {
   return new Promise((resolve, reject) => {

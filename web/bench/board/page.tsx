@@ -23,6 +23,7 @@ import { benchLink } from './link';
 import {
   columnsShow,
   dragAcross,
+  idle,
   nextFrame,
   observeLongFrames,
   painted,
@@ -244,6 +245,9 @@ async function drag() {
   // The columns' own requests end now, as a service's would have long before a drag; while
   // one is open the cache's changes do not reach its column.
   bench.answerQueries();
+  // A drag starts on a settled board, as a person's would: the columns have read all of
+  // their rows by then.
+  await idle();
   await painted();
   await painted();
   try {

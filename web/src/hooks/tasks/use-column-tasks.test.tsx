@@ -6,7 +6,7 @@ import { scriptedLink } from '../../test/scripted-link';
 import { createCache } from '../../utils/startup/api/cache';
 import { GET_TASKS } from '../../js/queries';
 import { taskRow } from '../../test/fixtures';
-import { columnRowFields, readsReferences, useColumnTasks } from './use-column-tasks';
+import { HEAD_ROWS, columnRowFields, readsReferences, useColumnTasks } from './use-column-tasks';
 
 afterEach(cleanup);
 
@@ -145,5 +145,66 @@ describe('useColumnTasks rows', () => {
     const { result } = mount({ filter: 'g1' });
     await waitFor(() => expect(result.current.tasks.map((t) => t.id)).toEqual(['a']));
     expect(result.current.nTasks).toBe(2);
+  });
+});
+
+describe('useColumnTasks drawing its head first', () => {
+  const variables = { project: 'p1', first: 10, skip: 0, stateProject: 's1' };
+  // Stored as the writers leave a list, out of the board's order: position n + 1 - i.
+  const stored = (n: number) =>
+    Array.from({ length: n }, (_, i) => ({
+      ...taskRow(`t${i}`, { name: i === 0 ? 'the needle' : `task ${i}`, positionSection: n - i }),
+      stateProject: state,
+    }));
+
+  function mount(rows: ReturnType<typeof stored>, filters: Record<string, string>) {
+    const { link, sent } = scriptedLink({ GetTasksNew: () => rows });
+    const client = new ApolloClient({ cache: createCache(), link });
+    client.writeQuery<{ getTasksNew: unknown[] }>({
+      query: GET_TASKS,
+      variables,
+      data: { getTasksNew: rows },
+    });
+    const hook = renderHook(
+      () =>
+        useColumnTasks({
+          column: { id: 's1', stateProject: 's1' },
+          projectId: 'p1',
+          filters,
+          headFirst: true,
+        }),
+      { wrapper: providersWrapper({ client }) },
+    );
+    return { ...hook, sent };
+  }
+  const ids = (tasks: { id: string }[]) => tasks.map((task) => task.id);
+
+  it('first reads the rows first in the default order, then all of them', async () => {
+    const { result } = mount(stored(HEAD_ROWS + 20), { order: 'default' });
+    expect(result.current.whole).toBe(false);
+    // The head by position: the last stored rows, lowest positions first.
+    const head = Array.from({ length: HEAD_ROWS }, (_, i) => `t${HEAD_ROWS + 19 - i}`);
+    expect(ids(result.current.tasks)).toEqual(head);
+    await waitFor(() => expect(result.current.whole).toBe(true));
+    expect(result.current.tasks).toHaveLength(HEAD_ROWS + 20);
+    expect(ids(result.current.tasks).slice(0, HEAD_ROWS)).toEqual(head);
+  });
+
+  it('reads every row at once under another order', () => {
+    const { result } = mount(stored(HEAD_ROWS + 20), { order: 'name' });
+    expect(result.current.whole).toBe(true);
+    expect(result.current.tasks).toHaveLength(HEAD_ROWS + 20);
+  });
+
+  it('counts a head narrowed away entirely as loading, neither empty nor a reason to page', async () => {
+    // Only the row with the highest position is searched for, beyond the head.
+    const { result, sent } = mount(stored(HEAD_ROWS + 5), { order: 'default', search: 'needle' });
+    expect(result.current.tasks).toEqual([]);
+    expect(result.current.loading).toBe(true);
+    await waitFor(() => expect(ids(result.current.tasks)).toEqual(['t0']));
+    expect(result.current.loading).toBe(false);
+    expect(sent.filter((s) => s.operation === 'GetTasksNew').map((s) => s.variables)).toEqual([
+      variables,
+    ]);
   });
 });

@@ -1,5 +1,13 @@
 import { type DocumentNode, gql, useQuery } from '@apollo/client';
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import {
+  startTransition,
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+} from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import {
   PERSONAL_BOARD,
@@ -18,6 +26,7 @@ import {
   withPendingDrops,
 } from '../../utils/helpers/column-tasks';
 import { dueZoneSort } from '../../utils/helpers/due-date-bucket';
+import { positionFieldOf } from '../../utils/helpers/sort-items';
 import { type TaskResolvers, resolveTaskRow, useTaskResolvers } from './use-task-resolvers';
 
 export { TASKS_PAGE_SIZE, type TaskColumn };
@@ -35,6 +44,11 @@ export interface ColumnTasksOptions {
   sort?: string;
   sortDirection?: string;
   resolvers?: TaskResolvers;
+  /**
+   * The first paint under the default order draws the head of the loaded rows only, the
+   * rest a moment later.
+   */
+  headFirst?: boolean;
 }
 
 export interface ColumnTasks {
@@ -52,6 +66,8 @@ export interface ColumnTasks {
   nTasks: number;
   /** The first page has not arrived yet. */
   loading: boolean;
+  /** Every loaded row is read; false while a first paint draws only the head of them. */
+  whole: boolean;
   loadingMore: boolean;
   hasMore: boolean;
   loadMore: () => Promise<void>;
@@ -65,6 +81,9 @@ interface Paging {
 }
 
 const NONE: Task[] = [];
+
+/** The rows a column drawing its head first reads: more than a tall screen shows of them. */
+export const HEAD_ROWS = 40;
 
 // What a column reads of each row: the fields it orders, counts, narrows, searches and places
 // a drop or a quick add by, the others only while a setting looks at them. Its cards read
@@ -119,6 +138,8 @@ function columnRowsQuery(fields: readonly string[]): DocumentNode {
   const selection = fields.join('\n');
   return gql`
     query ColumnRows(
+      $head: Int
+      $headBy: String
       $project: ID
       $stateProject: ID
       $assignees: [ID]
@@ -129,6 +150,8 @@ function columnRowsQuery(fields: readonly string[]): DocumentNode {
       $sortDirection: String
     ) {
       getTasksNew(
+        head: $head
+        headBy: $headBy
         project: $project
         stateProject: $stateProject
         assignees: $assignees
@@ -157,6 +180,7 @@ export function useColumnTasks({
   sort,
   sortDirection,
   resolvers: given,
+  headFirst = false,
 }: ColumnTasksOptions = {}): ColumnTasks {
   const { id: columnId, stateProject, duedate } = column;
   const assigneeKey = column.assignees ? column.assignees.join(',') : undefined;
@@ -185,6 +209,28 @@ export function useColumnTasks({
   const key = JSON.stringify([projectId, stateProject, assigneeKey, duedate, sent, sortDirection]);
 
   const skipped = skip || collapsed;
+  // A column's first paint reads the head of its rows by its default order only, and the
+  // cache then reads the fields of those rows only: a long column is drawn without waiting
+  // for all of them. The whole list follows once that paint is done. Any other order must see
+  // every row.
+  const [wholeRead, setWholeRead] = useState(!headFirst);
+  const headBy = filters?.order === 'default' ? positionFieldOf(filters.group) : undefined;
+  const head = wholeRead || headBy === undefined ? undefined : HEAD_ROWS;
+  useEffect(() => {
+    if (head === undefined || skipped) return;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(() => startTransition(() => setWholeRead(true)), 0);
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, [head, skipped]);
+  const rowsVariables = useMemo(
+    () => (head === undefined ? variables : { ...variables, head, headBy }),
+    [variables, head, headBy],
+  );
   const rowsQuery = useMemo(
     () => columnRowsQuery(columnRowFields({ listId, duedate }, filters)),
     [listId, duedate, filters],
@@ -192,7 +238,7 @@ export function useColumnTasks({
   // The column watches its rows in the cache; its pages come from the network through the
   // full query, which writes whole rows for the cards without reading them back.
   const query = useQuery<{ getTasksNew?: Task[] | null }>(rowsQuery, {
-    variables,
+    variables: rowsVariables,
     skip: skipped,
     fetchPolicy: 'cache-only',
     returnPartialData: true,
@@ -225,7 +271,7 @@ export function useColumnTasks({
     };
     fetchPage(0).then(settle, settle);
   }, [skipped, key, fetchPage]);
-  const loading = !skipped && listed == null && answered !== key;
+  const firstPageDue = !skipped && listed == null && answered !== key;
 
   const resolvers = useTaskResolvers(given);
   const rawTasks = useMemo(
@@ -253,6 +299,9 @@ export function useColumnTasks({
     () => (drops.length === 0 ? narrowed : withPendingDrops(columnId, narrowed, drops)),
     [columnId, narrowed, drops],
   );
+  // A head whose rows are all narrowed away says nothing of the rest: still loading.
+  const whole = head === undefined || rows.length < head;
+  const loading = firstPageDue || (!whole && tasks.length === 0);
 
   // Paging starts over (one page, end not found) whenever the query's variables change.
   const [paging, setPaging] = useState<Paging>({ key, pages: 1, ended: false });
@@ -334,6 +383,7 @@ export function useColumnTasks({
     rawTasks,
     nTasks: members.length,
     loading,
+    whole,
     loadingMore,
     hasMore,
     loadMore,

@@ -41,6 +41,11 @@ const POSITION_FIELD = {
   assignee: 'positionAsignee',
 } as const;
 
+/** The position field the default order follows under a grouping, if any. */
+export function positionFieldOf(group: ItemOrder['group']): string | undefined {
+  return POSITION_FIELD[(group ?? 'section') as keyof typeof POSITION_FIELD];
+}
+
 function byDefault(a: ListItem, b: ListItem, group: ItemOrder['group']): number {
   const kindA = listItemKind(a);
   if (kindA === listItemKind(b)) {
@@ -48,7 +53,7 @@ function byDefault(a: ListItem, b: ListItem, group: ItemOrder['group']): number 
     if (kindA === 'file') return newestFirst(timeOf(a.createdAt), timeOf(b.createdAt));
     if (kindA === 'doc') return newestFirst(timeOf(a.updatedAt), timeOf(b.updatedAt));
   }
-  const field = POSITION_FIELD[(group ?? 'section') as keyof typeof POSITION_FIELD];
+  const field = positionFieldOf(group);
   if (!field) return 0;
   // The board's own order: unpositioned cards (0 or none) last, equal ones by id.
   return byPosition(field)(a, b);

@@ -298,6 +298,55 @@ describe('soft-delete read filter', () => {
     expect(readIds(cache, TASKS, 'getTasksNew', bySection)).toEqual(['b']);
     expect(readIds(cache, TASKS, 'getTasksNew', byDue)).toEqual(['b']);
   });
+
+  it.each([
+    { head: 2, shown: ['a', 'd'] },
+    { head: 0, shown: [] },
+    { head: 9, shown: ['a', 'd', 'e', 'c'] },
+  ])('a read of the head $head gets the first kept tasks by position', ({ head, shown }) => {
+    const HEAD = gql`
+      query Head($project: ID, $head: Int, $headBy: String) {
+        getTasksNew(project: $project, head: $head, headBy: $headBy) {
+          id
+          deletedAt
+        }
+      }
+    `;
+    const STORED = gql`
+      query Stored($project: ID) {
+        getTasksNew(project: $project) {
+          id
+          deletedAt
+          positionSection
+        }
+      }
+    `;
+    const cache = createCache();
+    const task = (id: string, positionSection: number | null, deletedAt: string | null = null) => ({
+      __typename: 'Task',
+      id,
+      deletedAt,
+      positionSection,
+    });
+    // Stored out of order, as the writers append; unpositioned last, equal ones by id.
+    cache.writeQuery({
+      query: STORED,
+      variables: { project: 'p1' },
+      data: {
+        getTasksNew: [
+          task('c', null),
+          task('b', 1, '2026-12-01T00:00:00.000Z'),
+          task('e', 3),
+          task('a', 2),
+          task('d', 2),
+        ],
+      },
+    });
+    // The head is not part of the list's key: it reads the list the page query stored.
+    const vars = { project: 'p1', head, headBy: 'positionSection' };
+    expect(readIds(cache, HEAD, 'getTasksNew', vars)).toEqual(shown);
+    expect(readIds(cache, HEAD, 'getTasksNew', { project: 'p1' })).toEqual(['c', 'e', 'a', 'd']);
+  });
 });
 
 describe('key arguments', () => {

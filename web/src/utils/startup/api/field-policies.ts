@@ -1,5 +1,6 @@
 import { isReference } from '@apollo/client';
 import type { FieldFunctionOptions, FieldPolicy, TypePolicies } from '@apollo/client';
+import { byPosition } from '../../helpers/positions';
 
 type List = readonly unknown[];
 
@@ -68,6 +69,30 @@ export function hideSoftDeleted(
   });
 }
 
+/**
+ * A task list, deleted tasks hidden. A read that names `head` and `headBy` (client-only
+ * arguments, never sent) gets the first `head` tasks in the order of the position field
+ * `headBy` only, and the cache then reads the fields of those tasks only.
+ */
+export function readTaskList(
+  existing: List | undefined,
+  options: FieldFunctionOptions,
+): List | undefined {
+  const kept = hideSoftDeleted(existing, options);
+  const { args, readField } = options;
+  const head: unknown = args?.head;
+  const by: unknown = args?.headBy;
+  if (!kept || typeof head !== 'number' || typeof by !== 'string') return kept;
+  const rows = kept.map((item) => {
+    const from = item as Parameters<typeof readField>[1];
+    return { item, id: readField('id', from), [by]: readField(by, from) };
+  });
+  return rows
+    .sort(byPosition(by))
+    .slice(0, Math.max(0, head))
+    .map((row) => row.item);
+}
+
 /** Key arguments of the root-query list fields that do not key on all their arguments. */
 export const LIST_KEY_ARGS = {
   getTasksNew: [
@@ -110,7 +135,7 @@ function queryFields(): Record<string, FieldPolicy> {
     getTasksNew: {
       keyArgs: [...LIST_KEY_ARGS.getTasksNew],
       merge: offsetPagingMerge('skip'),
-      read: hideSoftDeleted,
+      read: readTaskList,
     },
     getWalls: {
       keyArgs: [...LIST_KEY_ARGS.getWalls],

@@ -74,6 +74,13 @@ const frames = (n = 3) =>
       left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1));
     step(n);
   });
+/** Waits until a column has read every loaded row: its first paint draws only the head. */
+const counted = (id: string, count: number) =>
+  waitFor(() =>
+    expect(column(id).querySelector('[data-testid="state-count"]')!.textContent).toBe(
+      String(count),
+    ),
+  );
 const edits = (sent: ReturnType<typeof mount>) =>
   sent.filter((s) => s.operation === 'EdiTask').map((s) => s.variables);
 
@@ -103,6 +110,7 @@ describe('a board column of 1,000 tasks', () => {
     expect(first).toEqual(first.map((_, i) => `t${i}`));
 
     const area = scrollAreaOf('s1');
+    await counted('s1', 1000);
     // The scroll area is as tall as all the cards together.
     expect(area.scrollHeight).toBeGreaterThan(1000 * 80);
     area.scrollTop = area.scrollHeight;
@@ -122,6 +130,7 @@ describe('a board column of 1,000 tasks', () => {
   it('keeps the dragged card mounted when its column is scrolled far away from it', async () => {
     const sent = mount(LONG);
     await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
+    await counted('s1', 1000);
     handleOf('t0').focus();
     await userEvent.keyboard(' ');
     await waitFor(() => expect(handleOf('t0').getAttribute('aria-pressed')).toBe('true'));
@@ -143,6 +152,7 @@ describe('a board column of 1,000 tasks', () => {
   it('drops a card moved one place down in the middle of the column between its new neighbours', async () => {
     const sent = mount(LONG);
     await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
+    await counted('s1', 1000);
     const area = scrollAreaOf('s1');
     area.scrollTop = area.scrollHeight / 2;
     await waitFor(() => expect(mounted('s1')).toContain('t500'));
@@ -194,6 +204,7 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
   it('lands in the other column where it is let go', async () => {
     const sent = mount(LONG);
     await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
+    await counted('s1', 1000);
     const area = scrollAreaOf('s1');
     area.scrollTop = area.scrollHeight / 2;
     await waitFor(() => expect(mounted('s1')).toContain('t500'));
@@ -257,6 +268,8 @@ describe('the list of two sections of 1,000 tasks each', () => {
   it('mounts a window of rows of the section in view as the whole list scrolls', async () => {
     mount(TWO_LONG, { grid: false });
     await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
+    await counted('s1', 1000);
+    await counted('s2', 1000);
     await frames();
     expect(mounted('s1').length).toBeLessThan(50);
     expect(rowAtMiddle()?.itemId).toMatch(/^t\d+$/);

@@ -75,13 +75,14 @@ export const State = memo(function State({
     (s) => grid && (s.collapsedByProject[board]?.has(column.id) ?? false),
   );
   const { ref: activationRef, active: activated } = useActivation<HTMLDivElement>();
-  const { tasks, loading, loadingMore, hasMore, loadMore } = useColumnTasks({
+  const { tasks, loading, whole, loadingMore, hasMore, loadMore } = useColumnTasks({
     column: taskColumnOf(grouping, column),
     projectId,
     listId,
     filters,
     skip: !activated || collapsed,
     resolvers,
+    headFirst: true,
   });
   const [closed, setClosed] = useState(false);
   const [quickOpen, setQuickOpen] = useState(false);
@@ -173,7 +174,8 @@ export const State = memo(function State({
       <StateHeader
         state={column}
         filters={filters}
-        count={tasks.length}
+        // Until every loaded row is read the count would be too low.
+        count={whole ? tasks.length : undefined}
         allSpaces={!projectId}
         // A long column's scroll area must not squeeze the header out of its height.
         className="shrink-0"

@@ -19,8 +19,8 @@ export { columnTitle, emptyStateImage } from './column-title';
 export interface StateHeaderProps extends HTMLAttributes<HTMLDivElement> {
   state: StateType;
   filters: Pick<FilterType, 'group' | 'grid'> & Partial<FilterType>;
-  /** How many tasks the column shows. */
-  count: number;
+  /** How many tasks the column shows; none while that is not known yet. */
+  count?: number;
   /** In all spaces the overdue column says how far back it reaches. */
   allSpaces?: boolean;
   /** The list's section chevron: open or closed; none on the board. */

@@ -41,8 +41,10 @@ export function withIndex(indexes: number[], index: number): number[] {
   return [...indexes, index].sort((a, b) => a - b);
 }
 
+// A plain 2D shift: a 3D one gives every shifted card a compositing layer of its own, which the
+// drop then has to take apart again before it can paint.
 export function translated(transform: { x: number; y: number } | null): string | undefined {
-  return transform ? `translate3d(${transform.x}px, ${transform.y}px, 0)` : undefined;
+  return transform ? `translate(${transform.x}px, ${transform.y}px)` : undefined;
 }
 
 const SortableTask = memo(function SortableTask({

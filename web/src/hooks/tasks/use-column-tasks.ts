@@ -25,6 +25,7 @@ import {
   narrowColumnTasks,
   withPendingDrops,
 } from '../../utils/helpers/column-tasks';
+import { afterPaint } from '../../utils/helpers/after-paint';
 import { dueZoneSort } from '../../utils/helpers/due-date-bucket';
 import { positionFieldOf } from '../../utils/helpers/sort-items';
 import { type TaskResolvers, resolveTaskRow, useTaskResolvers } from './use-task-resolvers';
@@ -218,14 +219,7 @@ export function useColumnTasks({
   const head = wholeRead || headBy === undefined ? undefined : HEAD_ROWS;
   useEffect(() => {
     if (head === undefined || skipped) return;
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    const frame = requestAnimationFrame(() => {
-      timer = setTimeout(() => startTransition(() => setWholeRead(true)), 0);
-    });
-    return () => {
-      cancelAnimationFrame(frame);
-      clearTimeout(timer);
-    };
+    return afterPaint(() => startTransition(() => setWholeRead(true)));
   }, [head, skipped]);
   const rowsVariables = useMemo(
     () => (head === undefined ? variables : { ...variables, head, headBy }),

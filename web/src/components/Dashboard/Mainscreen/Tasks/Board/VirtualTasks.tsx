@@ -5,6 +5,7 @@ import { type CSSProperties, memo, useCallback, useEffect, useMemo, useRef, useS
 import { useTaskRow } from '../../../../../hooks/tasks/use-task-card';
 import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
 import type { FilterType, ID, StateType, Task as TaskType } from '../../../../../js/types';
+import { afterPaint } from '../../../../../utils/helpers/after-paint';
 import { Task } from '../Task';
 import { observeRectOrWindow, useNearView, useOffsetWithin } from './scroll-area';
 
@@ -22,16 +23,7 @@ const ROW_OVERSCAN = 10;
 /** False until the frame after the one that first draws the component has been painted. */
 function usePaintedOnce(): boolean {
   const [painted, setPainted] = useState(false);
-  useEffect(() => {
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    const frame = requestAnimationFrame(() => {
-      timer = setTimeout(() => setPainted(true), 0);
-    });
-    return () => {
-      cancelAnimationFrame(frame);
-      clearTimeout(timer);
-    };
-  }, []);
+  useEffect(() => afterPaint(() => setPainted(true)), []);
   return painted;
 }
 

@@ -6,7 +6,7 @@ import { scriptedLink } from '../../test/scripted-link';
 import { createCache } from '../../utils/startup/api/cache';
 import { GET_TASKS } from '../../js/queries';
 import { taskRow } from '../../test/fixtures';
-import { HEAD_ROWS, columnRowFields, readsReferences, useColumnTasks } from './use-column-tasks';
+import { columnRowFields, readsReferences, useColumnTasks } from './use-column-tasks';
 
 afterEach(cleanup);
 
@@ -149,6 +149,7 @@ describe('useColumnTasks rows', () => {
 });
 
 describe('useColumnTasks drawing its head first', () => {
+  const HEAD_ROWS = 12;
   const variables = { project: 'p1', first: 10, skip: 0, stateProject: 's1' };
   // Stored as the writers leave a list, out of the board's order: position n + 1 - i.
   const stored = (n: number) =>
@@ -171,7 +172,7 @@ describe('useColumnTasks drawing its head first', () => {
           column: { id: 's1', stateProject: 's1' },
           projectId: 'p1',
           filters,
-          headFirst: true,
+          headRows: HEAD_ROWS,
         }),
       { wrapper: providersWrapper({ client }) },
     );

@@ -46,10 +46,10 @@ export interface ColumnTasksOptions {
   sortDirection?: string;
   resolvers?: TaskResolvers;
   /**
-   * The first paint under the default order draws the head of the loaded rows only, the
-   * rest a moment later.
+   * How many of the loaded rows the first paint under the default order draws (the head by
+   * that order), the rest a moment later; every row at once when not given.
    */
-  headFirst?: boolean;
+  headRows?: number;
 }
 
 export interface ColumnTasks {
@@ -84,7 +84,7 @@ interface Paging {
 const NONE: Task[] = [];
 
 /** The rows a column drawing its head first reads: more than a tall screen shows of them. */
-export const HEAD_ROWS = 40;
+export const HEAD_ROWS = 15;
 
 // What a column reads of each row: the fields it orders, counts, narrows, searches and places
 // a drop or a quick add by, the others only while a setting looks at them. Its cards read
@@ -181,7 +181,7 @@ export function useColumnTasks({
   sort,
   sortDirection,
   resolvers: given,
-  headFirst = false,
+  headRows,
 }: ColumnTasksOptions = {}): ColumnTasks {
   const { id: columnId, stateProject, duedate } = column;
   const assigneeKey = column.assignees ? column.assignees.join(',') : undefined;
@@ -214,9 +214,9 @@ export function useColumnTasks({
   // cache then reads the fields of those rows only: a long column is drawn without waiting
   // for all of them. The whole list follows once that paint is done. Any other order must see
   // every row.
-  const [wholeRead, setWholeRead] = useState(!headFirst);
+  const [wholeRead, setWholeRead] = useState(headRows === undefined);
   const headBy = filters?.order === 'default' ? positionFieldOf(filters.group) : undefined;
-  const head = wholeRead || headBy === undefined ? undefined : HEAD_ROWS;
+  const head = wholeRead || headBy === undefined ? undefined : headRows;
   useEffect(() => {
     if (head === undefined || skipped) return;
     return afterPaint(() => startTransition(() => setWholeRead(true)));

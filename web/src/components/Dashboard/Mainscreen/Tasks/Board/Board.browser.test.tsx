@@ -127,6 +127,27 @@ describe('a board column of 1,000 tasks', () => {
     expect(headerHeight('s1')).toBe(headerHeight('s2'));
   });
 
+  it.each([true, false])(
+    'draws every card or row in view from its first paint on (board %s)',
+    async (grid) => {
+      mount(LONG, { grid });
+      await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
+      // Still the head only: the count waits for the whole list.
+      expect(column('s1').querySelector('[data-testid="state-count"]')!.textContent).toBe('');
+      // A board column scrolls by itself; the list's sections scroll together in the board.
+      const view = (
+        grid ? scrollAreaOf('s1') : document.querySelector('[data-testid="board"]')!
+      ).getBoundingClientRect();
+      const inView = () =>
+        Array.from(column('s1').querySelectorAll<HTMLElement>('[data-item-id]'))
+          .filter((card) => card.getBoundingClientRect().top < view.bottom)
+          .map((card) => card.dataset.itemId);
+      const first = inView();
+      await counted('s1', 1000);
+      expect(inView()).toEqual(first);
+    },
+  );
+
   it('keeps the dragged card mounted when its column is scrolled far away from it', async () => {
     const sent = mount(LONG);
     await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));

@@ -27,7 +27,7 @@ import { ColumnMenuButton, StateHeader, columnTitle, emptyStateImage } from '../
 import { QuickTask } from '../QuickTask';
 import { ColumnCaptions } from './ColumnCaptions';
 import { ColumnPlaceholders, MorePlaceholders } from './ColumnPlaceholders';
-import { VirtualTasks, translated } from './VirtualTasks';
+import { VirtualTasks, screenRows, translated } from './VirtualTasks';
 import { scrollParentOf } from './scroll-area';
 import { useActivation } from './use-activation';
 
@@ -82,7 +82,8 @@ export const State = memo(function State({
     filters,
     skip: !activated || collapsed,
     resolvers,
-    headFirst: true,
+    // The head covers what the column shows at first: no more of its rows are read then.
+    headRows: screenRows(grid),
   });
   const [closed, setClosed] = useState(false);
   const [quickOpen, setQuickOpen] = useState(false);

@@ -12,6 +12,13 @@ import { observeRectOrWindow, useNearView, useOffsetWithin } from './scroll-area
 /** Heights assumed for a card and a row until they have been measured. */
 export const CARD_ESTIMATE = 118;
 export const ROW_ESTIMATE = 36;
+// Lower than any card: its padding, one line of name, its tag row and its field row.
+const CARD_LEAST = 100;
+
+/** More cards or rows than a column shows at first in a window of this height. */
+export function screenRows(grid: boolean, height = window.innerHeight): number {
+  return Math.ceil(height / (grid ? CARD_LEAST : ROW_ESTIMATE)) + 1;
+}
 /** The space between two cards or rows. */
 const GAP = 6;
 // Drawn beyond each end of the visible part, so that a quick scroll or a drag reaching the

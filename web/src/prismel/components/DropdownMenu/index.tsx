@@ -33,6 +33,11 @@ export function LazyMenus({ children }: { children: ReactNode }) {
   return <LazyMenusContext.Provider value>{children}</LazyMenusContext.Provider>;
 }
 
+/** Whether the menus here set themselves up only once first used. */
+export function useLazyMenus(): boolean {
+  return useContext(LazyMenusContext);
+}
+
 type SurfaceHandlers = Pick<
   ComponentPropsWithoutRef<typeof MenuPrimitive.Content>,
   'onWheel' | 'onPointerMove' | 'onClick'

@@ -271,6 +271,25 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
   });
 });
 
+describe('a card of the board', () => {
+  it('opens its menu on the first right click, where it was made', async () => {
+    mount(LONG);
+    await waitFor(() => expect(mounted('s2')).toEqual(['d0', 'd1', 'd2']));
+    const card = () => document.querySelector<HTMLElement>('[data-item-id="d1"]')!;
+    const box = card().getBoundingClientRect();
+    await userEvent.click(card(), { button: 'right', position: { x: 40, y: 20 } });
+    const menu = await waitFor(() => document.querySelector<HTMLElement>('[role="menu"]')!);
+    expect(menu.textContent).toContain('Rename');
+    const at = menu.getBoundingClientRect();
+    // Beside the pointer (the menu keeps a few pixels from it), not at the card's corner.
+    expect(Math.abs(at.left - (box.left + 40))).toBeLessThan(12);
+    expect(Math.abs(at.top - (box.top + 20))).toBeLessThan(12);
+    await userEvent.keyboard('{Escape}');
+    await waitFor(() => expect(document.querySelector('[role="menu"]')).toBeNull());
+    expect(card().parentElement!.dataset.index).toBe('1');
+  });
+});
+
 describe('the list of two sections of 1,000 tasks each', () => {
   const TWO_LONG = ({ stateProject, skip }: Record<string, unknown>) =>
     skip !== 0 ? [] : rows(stateProject === 's1' ? 't' : 'd', 1000, String(stateProject));

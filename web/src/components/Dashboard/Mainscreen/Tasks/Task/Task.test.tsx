@@ -334,9 +334,12 @@ describe('Task', () => {
     );
 
     it('opens as a context menu on the whole card, and renames its name in place', async () => {
-      const { root, setModal } = setup({}, 'board');
+      const { root: first, setModal } = setup({}, 'board');
+      first.focus();
       fireEvent.contextMenu(screen.getByText('Draw the map'));
       await screen.findByRole('menuitem', { name: 'Rename' });
+      // The card is drawn anew as its context menu sets itself up, and keeps the focus.
+      const root = document.querySelector<HTMLElement>(`[${ITEM_ATTR}]`)!;
       expect(root.classList.contains(ITEM_MENU_ACTIVE_CLASS)).toBe(true);
       fireEvent.click(screen.getByRole('menuitem', { name: 'Rename' }));
       const name = document.getElementById('text-dashboard-t1')!;

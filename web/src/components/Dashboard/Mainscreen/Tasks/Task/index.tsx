@@ -165,47 +165,47 @@ function TaskItem({
     if (event.key === 'Enter' && event.target === event.currentTarget) openTask(task.id);
   };
 
+  // A board mounts cards by the dozen, and most of their menus are never opened.
   return (
-    <TaskMenu menu="context" task={task} tag={nameId} onOpenChange={setMenuOpen}>
-      <div
-        {...rest}
-        ref={rootRef}
-        {...{ [ITEM_ATTR]: task.id }}
-        data-column-id={column?.id}
-        tabIndex={0}
-        className={cn(
-          'group/task relative cursor-pointer outline-none [contain:paint] focus-visible:ring-2 focus-visible:ring-blue',
-          board
-            ? 'flex flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3 hover:border-secondaryBorder'
-            : 'flex h-9 items-center gap-2 border-b border-primaryBorder pl-10 pr-2 hover:bg-hover',
-          menuOpen && ITEM_MENU_ACTIVE_CLASS,
-          className,
-        )}
-        onClick={open}
-        onKeyDown={openByKey}
-        onPointerEnter={(event) => {
-          onPointerEnter?.(event);
-          setHovered(true);
-        }}
-        onPointerLeave={(event) => {
-          onPointerLeave?.(event);
-          setHovered(false);
-        }}
-        onFocus={() => setFocused(true)}
-        onBlur={(event) => {
-          if (!event.currentTarget.contains(event.relatedTarget)) setFocused(false);
-        }}
-      >
-        {/* A board mounts cards by the dozen, and most of their menus are never opened. */}
-        <LazyMenus>
+    <LazyMenus>
+      <TaskMenu menu="context" task={task} tag={nameId} onOpenChange={setMenuOpen}>
+        <div
+          {...rest}
+          ref={rootRef}
+          {...{ [ITEM_ATTR]: task.id }}
+          data-column-id={column?.id}
+          tabIndex={0}
+          className={cn(
+            'group/task relative cursor-pointer outline-none [contain:paint] focus-visible:ring-2 focus-visible:ring-blue',
+            board
+              ? 'flex flex-col gap-2 rounded-medium border border-primaryBorder bg-primary p-3 hover:border-secondaryBorder'
+              : 'flex h-9 items-center gap-2 border-b border-primaryBorder pl-10 pr-2 hover:bg-hover',
+            menuOpen && ITEM_MENU_ACTIVE_CLASS,
+            className,
+          )}
+          onClick={open}
+          onKeyDown={openByKey}
+          onPointerEnter={(event) => {
+            onPointerEnter?.(event);
+            setHovered(true);
+          }}
+          onPointerLeave={(event) => {
+            onPointerLeave?.(event);
+            setHovered(false);
+          }}
+          onFocus={() => setFocused(true)}
+          onBlur={(event) => {
+            if (!event.currentTarget.contains(event.relatedTarget)) setFocused(false);
+          }}
+        >
           {board ? (
             <Card context={context} nameId={nameId} active={hovered || focused} />
           ) : (
             <Row context={context} nameId={nameId} active={hovered || focused} step={step} />
           )}
-        </LazyMenus>
-      </div>
-    </TaskMenu>
+        </div>
+      </TaskMenu>
+    </LazyMenus>
   );
 }
 

@@ -2,6 +2,7 @@ import { type HTMLAttributes, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { FilterType, StateType } from '../../../../../js/types';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
+import { LazyMenus } from '../../../../../prismel/components/DropdownMenu';
 import {
   Icon,
   hvChrevronDown,
@@ -69,56 +70,59 @@ export const StateHeader = memo(function StateHeader({
   const sections = (filters.group ?? 'section') === 'section';
   const title = columnTitle(state.value, allSpaces, t);
   const tag = `text-dashboard-${state.id}`;
+  // A board draws a header per column, and their menus are seldom opened.
   return (
-    <StateMenu menu="context" state={state} filters={filters} tag={tag}>
-      <div
-        {...rest}
-        data-testid="state-header"
-        className={cn('flex h-9 min-w-0 items-center gap-1.5 px-2', className)}
-      >
-        {onToggle && (
-          <ButtonIcon
-            variant="ghost"
-            size="xsmall"
-            shadow={false}
-            aria-label={open ? 'Close section' : 'Open section'}
-            aria-expanded={open}
-            onClick={onToggle}
-            icon={<Icon icon={open ? hvChrevronDown : hvChrevronRight} size="small" />}
-          />
-        )}
-        {sections && filters.grid ? (
-          <StateIconMenu state={state} group="section" />
-        ) : (
-          <StateIcon icon={state.icon} size={16} />
-        )}
-        <span
-          id={tag}
-          title={title}
-          className="min-w-0 truncate text-sm font-medium text-primaryText"
+    <LazyMenus>
+      <StateMenu menu="context" state={state} filters={filters} tag={tag}>
+        <div
+          {...rest}
+          data-testid="state-header"
+          className={cn('flex h-9 min-w-0 items-center gap-1.5 px-2', className)}
         >
-          {title}
-        </span>
-        <span data-testid="state-count" className="text-xs text-secondaryText">
-          {count}
-        </span>
-        {sections && (
-          <span className="ml-auto flex items-center">
-            {onAdd && filters.grid && (
-              <ButtonIcon
-                variant="ghost"
-                size="xsmall"
-                shadow={false}
-                aria-label={t('general.createquicktask', 'Quick Task')}
-                onClick={onAdd}
-                icon={<Icon icon={hvPlus} size="small" />}
-              />
-            )}
-            <ColumnMenuButton state={state} filters={filters} tag={tag} />
+          {onToggle && (
+            <ButtonIcon
+              variant="ghost"
+              size="xsmall"
+              shadow={false}
+              aria-label={open ? 'Close section' : 'Open section'}
+              aria-expanded={open}
+              onClick={onToggle}
+              icon={<Icon icon={open ? hvChrevronDown : hvChrevronRight} size="small" />}
+            />
+          )}
+          {sections && filters.grid ? (
+            <StateIconMenu state={state} group="section" />
+          ) : (
+            <StateIcon icon={state.icon} size={16} />
+          )}
+          <span
+            id={tag}
+            title={title}
+            className="min-w-0 truncate text-sm font-medium text-primaryText"
+          >
+            {title}
           </span>
-        )}
-      </div>
-    </StateMenu>
+          <span data-testid="state-count" className="text-xs text-secondaryText">
+            {count}
+          </span>
+          {sections && (
+            <span className="ml-auto flex items-center">
+              {onAdd && filters.grid && (
+                <ButtonIcon
+                  variant="ghost"
+                  size="xsmall"
+                  shadow={false}
+                  aria-label={t('general.createquicktask', 'Quick Task')}
+                  onClick={onAdd}
+                  icon={<Icon icon={hvPlus} size="small" />}
+                />
+              )}
+              <ColumnMenuButton state={state} filters={filters} tag={tag} />
+            </span>
+          )}
+        </div>
+      </StateMenu>
+    </LazyMenus>
   );
 });
 

@@ -346,6 +346,10 @@ describe('soft-delete read filter', () => {
     const vars = { project: 'p1', head, headBy: 'positionSection' };
     expect(readIds(cache, HEAD, 'getTasksNew', vars)).toEqual(shown);
     expect(readIds(cache, HEAD, 'getTasksNew', { project: 'p1' })).toEqual(['c', 'e', 'a', 'd']);
+    // A row of the head deleted, or moved out of it, gives way to the next one.
+    cache.modify({ id: 'Task:a', fields: { deletedAt: () => '2026-12-03T00:00:00.000Z' } });
+    cache.modify({ id: 'Task:c', fields: { positionSection: () => 1 } });
+    expect(readIds(cache, HEAD, 'getTasksNew', vars)).toEqual(['c', 'd', 'e'].slice(0, head));
   });
 });
 

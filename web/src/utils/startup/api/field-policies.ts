@@ -59,14 +59,16 @@ export function replaceMerge(_existing: List | undefined, incoming: List): List 
 /** Subscription payloads and old snapshots can bring in deleted entities; no list shows them. */
 export function hideSoftDeleted(
   existing: List | undefined,
-  { readField }: FieldFunctionOptions,
+  options: FieldFunctionOptions,
 ): List | undefined {
   if (!existing) return existing;
-  return existing.filter((item) => {
-    if (item === null || typeof item !== 'object') return true;
-    const deletedAt = readField<unknown>('deletedAt', item as Parameters<typeof readField>[1]);
-    return deletedAt === undefined || deletedAt === null || deletedAt === '';
-  });
+  return existing.filter((item) => !isDeleted(item, options));
+}
+
+function isDeleted(item: unknown, { readField }: FieldFunctionOptions): boolean {
+  if (item === null || typeof item !== 'object') return false;
+  const deletedAt = readField<unknown>('deletedAt', item as Parameters<typeof readField>[1]);
+  return deletedAt !== undefined && deletedAt !== null && deletedAt !== '';
 }
 
 /**
@@ -78,19 +80,27 @@ export function readTaskList(
   existing: List | undefined,
   options: FieldFunctionOptions,
 ): List | undefined {
-  const kept = hideSoftDeleted(existing, options);
   const { args, readField } = options;
   const head: unknown = args?.head;
   const by: unknown = args?.headBy;
-  if (!kept || typeof head !== 'number' || typeof by !== 'string') return kept;
-  const rows = kept.map((item) => {
+  if (!existing || typeof head !== 'number' || typeof by !== 'string') {
+    return hideSoftDeleted(existing, options);
+  }
+  const rows = existing.map((item) => {
     const from = item as Parameters<typeof readField>[1];
-    return { item, id: readField('id', from), [by]: readField(by, from) };
+    // A stored row's reference orders as its id does (one type, one prefix), unread.
+    const id = isReference(item) ? item.__ref : readField('id', from);
+    return { item, id, [by]: readField(by, from) };
   });
-  return rows
-    .sort(byPosition(by))
-    .slice(0, Math.max(0, head))
-    .map((row) => row.item);
+  rows.sort(byPosition(by));
+  // Only the rows up to the head's end are asked whether they are deleted: one beyond it
+  // changes nothing in the head, deleted or not.
+  const kept: unknown[] = [];
+  for (const { item } of rows) {
+    if (kept.length >= head) break;
+    if (!isDeleted(item, options)) kept.push(item);
+  }
+  return kept;
 }
 
 /** Key arguments of the root-query list fields that do not key on all their arguments. */

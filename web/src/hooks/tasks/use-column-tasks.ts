@@ -83,9 +83,6 @@ interface Paging {
 
 const NONE: Task[] = [];
 
-/** The rows a column drawing its head first reads: more than a tall screen shows of them. */
-export const HEAD_ROWS = 15;
-
 // What a column reads of each row: the fields it orders, counts, narrows, searches and places
 // a drop or a quick add by, the others only while a setting looks at them. Its cards read
 // their whole rows themselves, so a long column pays for these few fields of every row and

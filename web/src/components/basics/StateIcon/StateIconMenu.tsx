@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../hooks/general/use-light-translation';
 import type { StateType } from '../../../js/types';
 import { ButtonIcon } from '../../../prismel/components/ButtonIcon';
 import { DropdownMenu } from '../../../prismel/components/DropdownMenu';
@@ -13,7 +13,7 @@ export interface StateIconMenuProps {
 
 /** A column's icon as a button; in the section grouping it opens the icon picker. */
 export function StateIconMenu({ state, group = 'section' }: StateIconMenuProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const [open, setOpen] = useState(false);
   const button = (
     <ButtonIcon

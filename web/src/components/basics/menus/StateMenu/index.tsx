@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { ReactNode } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../hooks/general/use-light-translation';
 import { useEditText } from '../../../../hooks/general/use-edit-text';
 import { useTaskStateDelete } from '../../../../hooks/states/use-task-state-delete';
 import { useTaskStateUpdate } from '../../../../hooks/states/use-task-state-update';
@@ -30,7 +30,7 @@ export interface StateMenuProps {
 
 /** The menu of one board column: hide or show it, rename it, change its icon, delete it. */
 export function StateMenu({ menu, state, filters, tag, children }: StateMenuProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { project } = useParams();
   const { track } = useTracker();
   const { updateState } = useTaskStateUpdate();

@@ -1,4 +1,4 @@
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
 import { useWidthStep } from '../../../../../hooks/general/use-width-step';
 import { ROW_BREAKPOINTS } from '../Task';
 
@@ -7,7 +7,7 @@ import { ROW_BREAKPOINTS } from '../Task';
  * fields, and appear at the same widths as those fields do, so that each stands over its own.
  */
 export function ColumnCaptions({ allSpaces }: { allSpaces: boolean }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { ref, step } = useWidthStep<HTMLDivElement>(ROW_BREAKPOINTS);
   return (
     <div

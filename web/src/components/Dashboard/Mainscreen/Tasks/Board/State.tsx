@@ -10,7 +10,7 @@ import {
   useRef,
   useState,
 } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
 import { useColumnScrollPaging } from '../../../../../hooks/tasks/use-column-scroll-paging';
 import { useColumnTasks } from '../../../../../hooks/tasks/use-column-tasks';
 import type { TaskResolvers } from '../../../../../hooks/tasks/use-task-resolvers';
@@ -68,7 +68,7 @@ export const State = memo(function State({
   tinted = false,
   frozen = false,
 }: StateProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const grid = Boolean(filters.grid);
   const board = projectId ?? PERSONAL_BOARD;
   const collapsed = useCollapsedColumnsStore(

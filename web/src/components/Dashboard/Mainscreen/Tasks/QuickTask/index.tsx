@@ -1,6 +1,6 @@
 import { memo, useEffect, useRef, useState } from 'react';
 import type { KeyboardEvent } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
 import { useQuickAdd } from '../../../../../hooks/tasks/use-quick-add';
 import type { StateType } from '../../../../../js/types';
 import { Button } from '../../../../../prismel/components/Button';
@@ -25,7 +25,7 @@ export const QuickTask = memo(function QuickTask({
   section,
   setSection,
 }: QuickTaskProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   if (section) {
     return <OpenQuickTask grouping={filters.group} state={state} setSection={setSection} />;
   }
@@ -51,7 +51,7 @@ function OpenQuickTask({
   state: QuickTaskProps['state'];
   setSection: QuickTaskProps['setSection'];
 }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { addTask } = useQuickAdd();
   const [name, setName] = useState('');
   const root = useRef<HTMLDivElement>(null);

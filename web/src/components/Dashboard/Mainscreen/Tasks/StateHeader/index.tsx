@@ -1,5 +1,5 @@
 import { type HTMLAttributes, memo } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../../../../../hooks/general/use-light-translation';
 import type { FilterType, StateType } from '../../../../../js/types';
 import { ButtonIcon } from '../../../../../prismel/components/ButtonIcon';
 import { LazyMenus } from '../../../../../prismel/components/DropdownMenu';
@@ -37,7 +37,7 @@ export function ColumnMenuButton({
   filters,
   tag,
 }: Pick<StateHeaderProps, 'state' | 'filters'> & { tag: string }) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   return (
     <StateMenu state={state} filters={filters} tag={tag}>
       <ButtonIcon
@@ -66,7 +66,7 @@ export const StateHeader = memo(function StateHeader({
   className,
   ...rest
 }: StateHeaderProps) {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const sections = (filters.group ?? 'section') === 'section';
   const title = columnTitle(state.value, allSpaces, t);
   const tag = `text-dashboard-${state.id}`;

@@ -16,6 +16,12 @@ describe('useTaskBoardStore', () => {
     expect(useTaskBoardStore.getState().subtaskCounts).toEqual({ p: 3, q: 1 });
     updateColumnSubtaskCounts('a', []);
     expect(useTaskBoardStore.getState().subtaskCounts).toEqual({ p: 1, q: 1 });
+    // Rows that change without changing the counts leave the map, and its readers, alone.
+    const counts = useTaskBoardStore.getState().subtaskCounts;
+    updateColumnSubtaskCounts('b', [sub('5', 'q'), { id: '6' }, sub('4', 'p')]);
+    expect(useTaskBoardStore.getState().subtaskCounts).toBe(counts);
+    updateColumnSubtaskCounts('b', [sub('5', 'q')]);
+    expect(useTaskBoardStore.getState().subtaskCounts).toEqual({ q: 1 });
   });
 
   it('toggles the selection with a new map each time and leaves an empty one alone', () => {

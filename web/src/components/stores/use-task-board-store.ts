@@ -50,6 +50,11 @@ function summedCounts(): Record<ID, number> {
   return sum;
 }
 
+function sameCounts(a: Record<ID, number>, b: Record<ID, number>): boolean {
+  const keys = Object.keys(a);
+  return keys.length === Object.keys(b).length && keys.every((key) => a[key] === b[key]);
+}
+
 function initialState() {
   return {
     spacesMap: {},
@@ -88,7 +93,9 @@ export const useTaskBoardStore = create<TaskBoardState>()((set, get) => ({
     }
     if (tasks.length === 0) partialCounts.delete(columnId);
     else partialCounts.set(columnId, counts);
-    set({ subtaskCounts: summedCounts() });
+    // A column's rows change on every drop and page; their subtasks seldom do.
+    const next = summedCounts();
+    if (!sameCounts(get().subtaskCounts, next)) set({ subtaskCounts: next });
   },
   addPendingDrop: (drop) => set({ pendingDrops: { ...get().pendingDrops, [drop.taskId]: drop } }),
   removePendingDrop: (drop) => {

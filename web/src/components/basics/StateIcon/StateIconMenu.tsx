@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import { useLightTranslation } from '../../../hooks/general/use-light-translation';
 import type { StateType } from '../../../js/types';
 import { ButtonIcon } from '../../../prismel/components/ButtonIcon';
@@ -12,7 +12,10 @@ export interface StateIconMenuProps {
 }
 
 /** A column's icon as a button; in the section grouping it opens the icon picker. */
-export function StateIconMenu({ state, group = 'section' }: StateIconMenuProps) {
+export const StateIconMenu = memo(function StateIconMenu({
+  state,
+  group = 'section',
+}: StateIconMenuProps) {
   const { t } = useLightTranslation();
   const [open, setOpen] = useState(false);
   const button = (
@@ -33,6 +36,6 @@ export function StateIconMenu({ state, group = 'section' }: StateIconMenuProps) 
       </DropdownMenu.Content>
     </DropdownMenu>
   );
-}
+});
 
 export default StateIconMenu;

@@ -31,8 +31,11 @@ export interface StateHeaderProps extends HTMLAttributes<HTMLDivElement> {
   onAdd?: () => void;
 }
 
-/** The "..." that opens a column's menu, in its header and on its collapsed strip. */
-export function ColumnMenuButton({
+/**
+ * The "..." that opens a column's menu, in its header and on its collapsed strip; not drawn
+ * again when only the header's count changes.
+ */
+export const ColumnMenuButton = memo(function ColumnMenuButton({
   state,
   filters,
   tag,
@@ -49,7 +52,7 @@ export function ColumnMenuButton({
       />
     </StateMenu>
   );
-}
+});
 
 /**
  * A column's header: icon, title, count and the column menu. Its column draws again on every

@@ -263,6 +263,12 @@ describe('a card dragged by the pointer out of the middle of a long column', () 
     );
     expect(shown.slice(0, 3)).toEqual(['d0', 't500', 'd1']);
     expect(mounted('s1')).not.toContain('t500');
+    // Shown there at once, not hidden while a lifted copy flies to it; the copy is gone by the
+    // next frame.
+    const dropped = column('s2').querySelector<HTMLElement>('[data-item-id="t500"]')!;
+    expect(getComputedStyle(dropped.parentElement!).opacity).toBe('1');
+    await frames(2);
+    expect(document.querySelectorAll('[data-item-id="t500"]')).toHaveLength(1);
 
     await waitFor(() => expect(edits(sent)).toHaveLength(1));
     expect(column('s2').className).not.toContain('ring-green-500');

@@ -46,6 +46,8 @@ export function translated(transform: { x: number; y: number } | null): string |
   return transform ? `translate(${transform.x}px, ${transform.y}px)` : undefined;
 }
 
+const NO_SETTLING = () => false;
+
 const SortableTask = memo(function SortableTask({
   task,
   index,
@@ -68,6 +70,9 @@ const SortableTask = memo(function SortableTask({
   const row = useTaskRow(task, resolvers);
   const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
     id: task.id,
+    // A drop draws every card in its new place at once, within the drop's own frame: sliding
+    // them there would first measure each one whose place changed.
+    animateLayoutChanges: NO_SETTLING,
   });
   const ref = useCallback(
     (element: HTMLDivElement | null) => {

@@ -6,9 +6,7 @@ import {
   type DragStartEvent,
   type Over,
   DragOverlay,
-  type DropAnimation,
   KeyboardSensor,
-  defaultDropAnimationSideEffects,
   closestCorners,
   useSensor,
   useSensors,
@@ -80,16 +78,6 @@ function BoardSkeleton({ grid }: { grid: boolean }) {
 // card or a menu.
 const POINTER_OPTIONS = { activationConstraint: { distance: 5 } };
 const KEYBOARD_OPTIONS = { coordinateGetter: sortableKeyboardCoordinates };
-
-const LIFTED = 'data-lifted';
-
-// The lifted card tilts; it lies flat again while it settles into its place.
-const DROP_ANIMATION: DropAnimation = {
-  sideEffects: (params) => {
-    params.dragOverlay.node.querySelector<HTMLElement>(`[${LIFTED}]`)?.removeAttribute(LIFTED);
-    return defaultDropAnimationSideEffects({ styles: { active: { opacity: '0' } } })(params);
-  },
-};
 
 function findTask(id: string): TaskType | undefined {
   for (const tasks of Object.values(useTaskBoardStore.getState().columnTasks)) {
@@ -258,12 +246,13 @@ export function Board({ filters }: BoardProps) {
         </SortableContext>
         {projectId && <QuickSection filters={filters} />}
       </div>
-      <DragOverlay dropAnimation={DROP_ANIMATION}>
+      {/* Let go, the card is drawn in its new place at once: a lifted copy flying there first
+          would keep the card itself hidden for the flight. */}
+      <DragOverlay dropAnimation={null}>
         {dragged ? (
           <div
-            {...{ [LIFTED]: '' }}
             data-testid="drag-overlay"
-            className="w-[258px] cursor-grabbing shadow-xl transition-transform data-[lifted]:rotate-[1.5deg] data-[lifted]:scale-[1.02]"
+            className="w-[258px] rotate-[1.5deg] scale-[1.02] cursor-grabbing shadow-xl"
           >
             <LiftedTask task={dragged} resolvers={resolvers} filters={filters} />
           </div>

@@ -1,7 +1,7 @@
 import { useMutation } from '@apollo/client';
 import type { ApolloCache } from '@apollo/client';
 import { createElement, useCallback } from 'react';
-import { useTranslation } from 'react-i18next';
+import { useLightTranslation } from '../general/use-light-translation';
 import { DELETE_STATE } from '../../js/queries/states';
 import type { ID, StateType } from '../../js/types';
 import { useDialog } from '../../prismel/providers/ThemeProvider';
@@ -69,7 +69,7 @@ export function moveTasksOfDeletedState(cache: ApolloCache<unknown>, id: ID): vo
 }
 
 export function useTaskStateDelete(): TaskStateDelete {
-  const { t } = useTranslation();
+  const { t } = useLightTranslation();
   const { openDialog } = useDialog();
   const [send, { client }] = useMutation<{ deleteState: StateRow | null }>(DELETE_STATE, {
     errorPolicy: 'all',

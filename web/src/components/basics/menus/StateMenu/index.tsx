@@ -58,47 +58,52 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
   });
 
   const sections = (filters.group ?? 'section') === 'section';
-  const entries: { key: string; label: string; icon: ReactNode; run: () => void }[] = [];
-  if (filters.grid)
-    entries.push({
-      key: 'visibility',
-      label: collapsed
-        ? t('taskmanagement.showcolumn', 'Show Column')
-        : t('taskmanagement.hidecolumn', 'Hide Column'),
-      icon: <Icon icon={collapsed ? hvEye : hvEyeOff} size="small" color="secondaryText" />,
-      run: () => {
-        toggleCollapsed(board, state.id);
-        track(EventNames.UI_COLUMN_VISIBILITY_TOGGLED, {
-          columnId: state.id,
-          columnName: state.value,
-          action: collapsed ? 'show' : 'hide',
-          projectId: board,
-        });
-      },
-    });
-  if (sections)
-    entries.push({
-      key: 'rename',
-      label: t('taskmanagement.editname', 'Edit Name'),
-      icon: <Icon icon={hvPen} size="small" color="secondaryText" />,
-      run: enableTextEditing,
-    });
-  const iconLabel = `${t('general.edit')} Icon`;
-  const remove = {
-    key: 'delete',
-    label: t('general.delete'),
-    icon: <Icon icon={hvTrash} size="small" color="secondaryText" />,
-    run: () => handleDeleteState(state),
+  // Drawn only while open: a board has two of these menus on every column.
+  const items = () => {
+    const entries: { key: string; label: string; icon: ReactNode; run: () => void }[] = [];
+    if (filters.grid)
+      entries.push({
+        key: 'visibility',
+        label: collapsed
+          ? t('taskmanagement.showcolumn', 'Show Column')
+          : t('taskmanagement.hidecolumn', 'Hide Column'),
+        icon: <Icon icon={collapsed ? hvEye : hvEyeOff} size="small" color="secondaryText" />,
+        run: () => {
+          toggleCollapsed(board, state.id);
+          track(EventNames.UI_COLUMN_VISIBILITY_TOGGLED, {
+            columnId: state.id,
+            columnName: state.value,
+            action: collapsed ? 'show' : 'hide',
+            projectId: board,
+          });
+        },
+      });
+    if (sections)
+      entries.push({
+        key: 'rename',
+        label: t('taskmanagement.editname', 'Edit Name'),
+        icon: <Icon icon={hvPen} size="small" color="secondaryText" />,
+        run: enableTextEditing,
+      });
+    const iconLabel = `${t('general.edit')} Icon`;
+    const remove = {
+      key: 'delete',
+      label: t('general.delete'),
+      icon: <Icon icon={hvTrash} size="small" color="secondaryText" />,
+      run: () => handleDeleteState(state),
+    };
+    return { entries, iconLabel, remove };
   };
+  const shown = open ? items() : undefined;
 
   if (menu === 'context') {
     return (
       <ContextMenu onOpenChange={setOpen}>
         <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
         <ContextMenu.Content>
-          {open && (
+          {shown && (
             <>
-              {entries.map((entry) => (
+              {shown.entries.map((entry) => (
                 <ContextMenu.Item key={entry.key} onSelect={entry.run}>
                   {entry.icon}
                   {entry.label}
@@ -109,15 +114,15 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
                   <ContextMenu.Sub>
                     <ContextMenu.SubTrigger>
                       {stateIcon(state.icon, 14)}
-                      {iconLabel}
+                      {shown.iconLabel}
                     </ContextMenu.SubTrigger>
                     <ContextMenu.SubContent className="min-w-0">
                       <IconsList state={state} group="section" menu="context" />
                     </ContextMenu.SubContent>
                   </ContextMenu.Sub>
-                  <ContextMenu.Item onSelect={remove.run}>
-                    {remove.icon}
-                    {remove.label}
+                  <ContextMenu.Item onSelect={shown.remove.run}>
+                    {shown.remove.icon}
+                    {shown.remove.label}
                   </ContextMenu.Item>
                 </>
               )}
@@ -131,9 +136,9 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
     <DropdownMenu open={open} onOpenChange={setOpen}>
       <DropdownMenu.Trigger>{children}</DropdownMenu.Trigger>
       <DropdownMenu.Content>
-        {open && (
+        {shown && (
           <>
-            {entries.map((entry) => (
+            {shown.entries.map((entry) => (
               <DropdownMenu.Item key={entry.key} onSelect={entry.run}>
                 {entry.icon}
                 {entry.label}
@@ -144,15 +149,15 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
                 <DropdownMenu.Sub>
                   <DropdownMenu.SubTrigger>
                     {stateIcon(state.icon, 14)}
-                    {iconLabel}
+                    {shown.iconLabel}
                   </DropdownMenu.SubTrigger>
                   <DropdownMenu.SubContent className="min-w-0">
                     <IconsList state={state} group="section" menu="dropdown" />
                   </DropdownMenu.SubContent>
                 </DropdownMenu.Sub>
-                <DropdownMenu.Item onSelect={remove.run}>
-                  {remove.icon}
-                  {remove.label}
+                <DropdownMenu.Item onSelect={shown.remove.run}>
+                  {shown.remove.icon}
+                  {shown.remove.label}
                 </DropdownMenu.Item>
               </>
             )}

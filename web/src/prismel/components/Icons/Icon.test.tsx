@@ -1,4 +1,5 @@
 import { act, render } from '@testing-library/react';
+import { Profiler } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { Icon } from './Icon';
 import type { IconColor, IconSize } from './Icon';
@@ -169,6 +170,21 @@ describe('Icon', () => {
       expect(small?.querySelector('text')).toBeNull();
       expect(large?.querySelector('text')?.textContent).toBe(String(new Date().getDate()));
       expect(read).not.toHaveBeenCalled();
+      // Laid out at the width it was given, an icon is not drawn again.
+      const commits = vi.fn();
+      const { container: one } = render(
+        <Profiler id="one" onRender={commits}>
+          <Icon icon={hvBiCalendarMono} size="medium" />
+        </Profiler>,
+      );
+      const drawn = commits.mock.calls.length;
+      const svg = svgOf(one);
+      act(() => {
+        const [, callback] = observed.find(([target]) => target === svg)!;
+        // "medium" is 16 px wide.
+        callback([report(svg, 16)], {} as ResizeObserver);
+      });
+      expect(commits.mock.calls.length).toBe(drawn);
     } finally {
       read.mockRestore();
       vi.unstubAllGlobals();

@@ -46,13 +46,14 @@ export function useRenderedWidth(
   useLayoutEffect(() => {
     const el = ref.current;
     if (!el) return;
-    const take = (w: number) => setMeasured(w > 0 ? w : undefined);
+    // The declared width measured is kept as none: the icon is not drawn again for it.
+    const take = (w: number) => setMeasured(w > 0 && w !== fallback ? w : undefined);
     if (typeof ResizeObserver === 'undefined') {
       take(el.getBoundingClientRect().width);
       return;
     }
     return observeWidth(el, take);
-  }, [ref]);
+  }, [ref, fallback]);
 
   return measured ?? fallback;
 }

@@ -1,4 +1,5 @@
 import { create } from 'zustand';
+import { shallow } from 'zustand/shallow';
 import type { ID, Project, StateType, Task, TaskMover, TaskUpdater, Team } from '../../js/types';
 import type { PendingDrop } from '../../utils/helpers/column-tasks';
 import { registerSessionReset } from './session-reset';
@@ -50,11 +51,6 @@ function summedCounts(): Record<ID, number> {
   return sum;
 }
 
-function sameCounts(a: Record<ID, number>, b: Record<ID, number>): boolean {
-  const keys = Object.keys(a);
-  return keys.length === Object.keys(b).length && keys.every((key) => a[key] === b[key]);
-}
-
 function initialState() {
   return {
     spacesMap: {},
@@ -95,7 +91,7 @@ export const useTaskBoardStore = create<TaskBoardState>()((set, get) => ({
     else partialCounts.set(columnId, counts);
     // A column's rows change on every drop and page; their subtasks seldom do.
     const next = summedCounts();
-    if (!sameCounts(get().subtaskCounts, next)) set({ subtaskCounts: next });
+    if (!shallow(get().subtaskCounts, next)) set({ subtaskCounts: next });
   },
   addPendingDrop: (drop) => set({ pendingDrops: { ...get().pendingDrops, [drop.taskId]: drop } }),
   removePendingDrop: (drop) => {

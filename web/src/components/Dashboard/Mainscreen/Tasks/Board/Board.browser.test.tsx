@@ -130,21 +130,36 @@ describe('a board column of 1,000 tasks', () => {
   it.each([true, false])(
     'draws every card or row in view from its first paint on (board %s)',
     async (grid) => {
-      mount(LONG, { grid });
-      await waitFor(() => expect(mounted('s1')[0]).toBe('t0'));
-      // Still the head only: the count waits for the whole list.
-      expect(column('s1').querySelector('[data-testid="state-count"]')!.textContent).toBe('');
       // A board column scrolls by itself; the list's sections scroll together in the board.
-      const view = (
-        grid ? scrollAreaOf('s1') : document.querySelector('[data-testid="board"]')!
-      ).getBoundingClientRect();
-      const inView = () =>
-        Array.from(column('s1').querySelectorAll<HTMLElement>('[data-item-id]'))
+      const inView = () => {
+        const view = (
+          grid ? scrollAreaOf('s1') : document.querySelector('[data-testid="board"]')!
+        ).getBoundingClientRect();
+        return Array.from(column('s1').querySelectorAll<HTMLElement>('[data-item-id]'))
           .filter((card) => card.getBoundingClientRect().top < view.bottom)
           .map((card) => card.dataset.itemId);
-      const first = inView();
+      };
+      // Taken as the first card is committed, before that frame is painted: a fast machine
+      // may read the whole list before a polling wait would look.
+      const firstDrawn = new Promise<{ count: string | null; cards: (string | undefined)[] }>(
+        (resolve) => {
+          const observer = new MutationObserver(() => {
+            const s1 = document.querySelector('[data-testid="board-column"][data-column-id="s1"]');
+            if (!s1?.querySelector('[data-item-id="t0"]')) return;
+            observer.disconnect();
+            const count = s1.querySelector('[data-testid="state-count"]')!.textContent;
+            resolve({ count, cards: inView() });
+          });
+          observer.observe(document.body, { childList: true, subtree: true });
+        },
+      );
+      mount(LONG, { grid });
+      const first = await firstDrawn;
+      // Still the head only: the count waits for the whole list.
+      expect(first.count).toBe('');
+      expect(first.cards.length).toBeGreaterThan(3);
       await counted('s1', 1000);
-      expect(inView()).toEqual(first);
+      expect(inView()).toEqual(first.cards);
     },
   );
 

@@ -8,6 +8,9 @@ passed=0
 failed=0
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+# The names of what failed, repeated just above the last line: CI shows the end of the run.
+failures="$logs/failures"
+: >"$failures"
 
 # Adds the counts of one ctest run to the totals; a run that reports nothing counts
 # as one failure, so a broken layer cannot pass by silence.
@@ -22,6 +25,7 @@ count_ctest() {
   total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
   passed=$((passed + total - bad))
   failed=$((failed + bad))
+  sed -nE 's/^[[:space:]]*[0-9]+ - (.*)$/shell: \1/p' "$log" >>"$failures"
 }
 
 # Adds the counts of a layer that ends with its own "N passed, N failed" line.
@@ -72,7 +76,11 @@ echo "== web: typecheck, lint, build, unit tests"
 web="$root/web"
 # Counts one check of the web layer: a failing command is one failure (and fails the call).
 web_check() {
-  if (cd "$web" && "$@"); then passed=$((passed + 1)); else failed=$((failed + 1)); return 1; fi
+  if (cd "$web" && "$@"); then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "web: $*" >>"$failures"
+    return 1
+  fi
 }
 if [ "$web_ready" -eq 1 ]; then
   web_check npm run --silent typecheck
@@ -86,6 +94,11 @@ if [ "$web_ready" -eq 1 ]; then
   vitest_status=$?
   if counts=$(node -e 'const r = require(process.argv[1]);
     console.log(r.numPassedTests, r.numFailedTests)' "$logs/vitest.json" 2>/dev/null); then
+    node -e 'for (const file of require(process.argv[1]).testResults) {
+      const bad = file.assertionResults.filter((t) => t.status === "failed");
+      for (const t of bad) console.log(`web: ${file.name} › ${t.fullName}`);
+      if (file.status === "failed" && bad.length === 0) console.log(`web: ${file.name}`);
+    }' "$logs/vitest.json" >>"$failures"
     read -r web_passed web_failed <<<"$counts"
     passed=$((passed + web_passed))
     failed=$((failed + web_failed))
@@ -98,6 +111,7 @@ fi
 echo "== devserver (typecheck, lint, format check and tests against loopback instances)"
 "$root/devserver/scripts/test.sh" 2>&1 | tee "$logs/devserver.log"
 count_summary "$logs/devserver.log"
+grep -E '^ *✖ ' "$logs/devserver.log" | sed -E 's/^ *✖ /devserver: /' | sort -u >>"$failures"
 
 echo "== web: end to end (Playwright on Debian chromium, devserver on loopback)"
 # After the web build and the devserver's npm ci above; run.sh starts and stops the
@@ -106,10 +120,15 @@ echo "== web: end to end (Playwright on Debian chromium, devserver on loopback)"
 if [ "$web_built" -eq 1 ]; then
   HV_SHELL_BUILD="$build" "$web/e2e/run.sh" 2>&1 | tee "$logs/e2e.log"
   count_summary "$logs/e2e.log"
+  grep -E '^ *✘ ' "$logs/e2e.log" | sed -E 's/^ *✘ +/e2e: /' >>"$failures"
 else
   echo "e2e: not run, the web build failed"
   failed=$((failed + 1))
 fi
 
+if [ -s "$failures" ]; then
+  echo "== failed"
+  cat "$failures"
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -94,6 +94,9 @@ export default defineConfig(({ mode }) => ({
         test: {
           name: 'unit',
           environment: 'jsdom',
+          // Above the wait for a lazily imported screen (src/test/lazy.ts), whose first import
+          // can take seconds while every worker transforms modules at once.
+          testTimeout: 20_000,
           setupFiles: ['src/test/setup-cleanup.ts'],
           include: ['src/**/*.test.{ts,tsx}', 'bench/**/*.test.{ts,tsx}'],
           exclude: ['src/**/*.browser.test.{ts,tsx}'],

@@ -2,6 +2,7 @@ import { act, cleanup, render, screen, waitFor } from '@testing-library/react';
 import { MemoryRouter, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import App, { firstMatchingPath } from './App';
+import { LAZY } from '../../test/lazy';
 
 const sendVirtualPageview = vi.fn(() => Promise.resolve());
 vi.mock('../../hooks/analytics/use-analytics', () => ({
@@ -66,7 +67,7 @@ async function open(path: string, onReady = vi.fn()) {
 }
 
 // Pages load lazily; the first import of a page's module can take a while on a busy machine.
-async function page(timeout = 5000): Promise<string | null> {
+async function page(timeout = LAZY.timeout): Promise<string | null> {
   const main = await screen.findByRole('main', undefined, { timeout }).catch(() => null);
   return main?.getAttribute('data-page') ?? null;
 }
@@ -125,10 +126,8 @@ describe('App routes', () => {
         platform === 'mobile' ? PHONE : DESKTOP,
       );
       await open(path);
-      await waitFor(() => expect(screen.getByTestId('address').textContent).toBe(address), {
-        timeout: 5000,
-      });
-      expect(await page(expected === null ? 1000 : 5000)).toBe(expected);
+      await waitFor(() => expect(screen.getByTestId('address').textContent).toBe(address), LAZY);
+      expect(await page(expected === null ? 1000 : LAZY.timeout)).toBe(expected);
     },
   );
 

@@ -4,6 +4,7 @@ import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AppWithProviders } from './AppWithProviders';
 import type { StartupDeps } from './AppWithProviders';
+import { LAZY } from '../../test/lazy';
 
 function testClient(): ApolloClient<NormalizedCacheObject> {
   return new ApolloClient({ cache: new InMemoryCache(), link: ApolloLink.empty() });
@@ -42,9 +43,6 @@ afterEach(() => {
   window.history.replaceState(null, '', '/');
 });
 
-// A page's module is imported on first use, which a busy machine can take seconds over.
-const LAZY_PAGE = { timeout: 5000 };
-
 describe('AppWithProviders', () => {
   it('shows the splash first, then on a light-weight path fades it as soon as the client exists', async () => {
     vi.useFakeTimers();
@@ -60,7 +58,7 @@ describe('AppWithProviders', () => {
     expect(splash()).toBeNull();
     await vi.waitFor(
       () => expect(screen.getByText('This is the shared document page.')).not.toBeNull(),
-      LAZY_PAGE,
+      LAZY,
     );
   });
 
@@ -92,7 +90,7 @@ describe('AppWithProviders', () => {
     await act(() => vi.advanceTimersByTimeAsync(50));
     await vi.waitFor(
       () => expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
-      LAZY_PAGE,
+      LAZY,
     );
     // The dashboard's effects, its readiness signal among them, run once the scheduler turns.
     await flush();
@@ -138,7 +136,7 @@ describe('AppWithProviders', () => {
     await act(() => vi.advanceTimersByTimeAsync(50));
     await vi.waitFor(
       () => expect(document.querySelector('[data-page="Dashboard"]')).not.toBeNull(),
-      LAZY_PAGE,
+      LAZY,
     );
     expect(screen.queryByText('Oops! Something went wrong.')).toBeNull();
   });

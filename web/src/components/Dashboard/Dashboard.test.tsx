@@ -10,6 +10,7 @@ import type * as KitDialogs from '../../prismel/providers/ThemeProvider';
 import { scriptedLink } from '../../test/scripted-link';
 import { useDashboardStore } from '../stores/use-dashboard-store';
 import Dashboard from './Dashboard';
+import { LAZY } from '../../test/lazy';
 
 // The session start has tests of its own and needs the data client; here only that it runs.
 const useInitializeUser = vi.fn<() => void>();
@@ -58,9 +59,6 @@ function iconOf(params: ToastParams | undefined) {
   if (!isValidElement<{ icon?: unknown; size?: string }>(icon)) return undefined;
   return { isLogo: icon.props.icon === hvMuLogo, size: icon.props.size };
 }
-
-// A screen's or dialog's first import can take a while on a busy machine.
-const LAZY = { timeout: 5000 };
 
 function renderAt(path: string, { strict = false, onReady = vi.fn() } = {}) {
   const router = createMemoryRouter(

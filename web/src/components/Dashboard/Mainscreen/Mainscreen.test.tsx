@@ -3,6 +3,7 @@ import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { RouteScreen } from './screens';
 import { Mainscreen } from './Mainscreen';
+import { LAZY } from '../../../test/lazy';
 
 const SPACE = '5f8a1c2b3d4e5f6a7b8c9d0e';
 
@@ -52,8 +53,6 @@ function renderAt(path: string, Screen = Mainscreen) {
 }
 
 const main = () => document.querySelector('main[data-page="Dashboard"]');
-// A screen's first import can take a while on a busy machine.
-const LAZY = { timeout: 5000 };
 
 afterEach(cleanup);
 

@@ -8,9 +8,7 @@ import { createCache } from '../../../utils/startup/api/cache';
 import { useDashboardStore } from '../../stores/use-dashboard-store';
 import type { ModalType } from '../../stores/use-dashboard-store';
 import { Modal } from './Modal';
-
-// A dialog's first import can take a while on a busy machine.
-const LAZY = { timeout: 5000 };
+import { LAZY } from '../../../test/lazy';
 
 function renderAt(path: string) {
   const router = createMemoryRouter([{ path: '*', element: <Modal /> }], {

@@ -111,7 +111,7 @@ fi
 echo "== devserver (typecheck, lint, format check and tests against loopback instances)"
 "$root/devserver/scripts/test.sh" 2>&1 | tee "$logs/devserver.log"
 count_summary "$logs/devserver.log"
-grep -E '^ *✖ ' "$logs/devserver.log" | sed -E 's/^ *✖ /devserver: /' | sort -u >>"$failures"
+grep -E '^ *✖ ' "$logs/devserver.log" | grep -v 'failing tests:' | sed -E 's/^ *✖ /devserver: /' | sort -u >>"$failures"
 
 echo "== web: end to end (Playwright on Debian chromium, devserver on loopback)"
 # After the web build and the devserver's npm ci above; run.sh starts and stops the

@@ -134,8 +134,22 @@ describe('board columns of the large demo space', () => {
     assert.equal(total, LARGE_TASKS);
   });
 
+  // A zone other than this process's own in which the seed's "today" (noon here) is today
+  // now: New York's date trails a UTC one for hours after midnight, Tokyo's leads it from
+  // the afternoon on, so a fixed zone would leave its "today" column empty part of each day.
+  function zoneWithSeededToday(): string {
+    const noon = new Date();
+    noon.setHours(12, 0, 0, 0);
+    const own = Intl.DateTimeFormat().resolvedOptions().timeZone;
+    const zone = ['America/New_York', 'Asia/Tokyo', 'Europe/Berlin', 'Pacific/Auckland']
+      .filter((candidate) => candidate !== own)
+      .find((candidate) => dueBucket(noon.toISOString(), new Date(), candidate) === 'today');
+    assert.ok(zone, `no zone has ${noon.toISOString()} today`);
+    return zone;
+  }
+
   test('every due-date column pages and holds only its bucket in the named zone', async () => {
-    const zone = 'America/New_York';
+    const zone = zoneWithSeededToday();
     let total = 0;
     for (const bucket of ['overdue', 'today', 'next7days', 'later', 'unassigned']) {
       const rows = await checkColumn('duedate', { duedate: bucket, sort: `zone:${zone}` });

@@ -12,20 +12,31 @@ trap 'rm -rf "$logs"' EXIT
 failures="$logs/failures"
 : >"$failures"
 
+# Counts one failure and names it for that list.
+fail_with() {
+  failed=$((failed + 1))
+  echo "$1" >>"$failures"
+}
+
+# Names the failed cases of a ctest run.
+ctest_failures() {
+  sed -nE 's/^[[:space:]]*[0-9]+ - (.*)$/shell: \1/p' "$1" >>"$failures"
+}
+
 # Adds the counts of one ctest run to the totals; a run that reports nothing counts
 # as one failure, so a broken layer cannot pass by silence.
 count_ctest() {
   local log=$1 line total bad
   line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
   if [ -z "$line" ]; then
-    failed=$((failed + 1))
+    fail_with "shell: no counts in $(basename "$log")"
     return
   fi
   bad=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
   total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
   passed=$((passed + total - bad))
   failed=$((failed + bad))
-  sed -nE 's/^[[:space:]]*[0-9]+ - (.*)$/shell: \1/p' "$log" >>"$failures"
+  ctest_failures "$log"
 }
 
 # Adds the counts of a layer that ends with its own "N passed, N failed" line.
@@ -33,7 +44,7 @@ count_summary() {
   local line
   line=$(grep -E '^[0-9]+ passed, [0-9]+ failed' "$1" | tail -n 1)
   if [ -z "$line" ]; then
-    failed=$((failed + 1))
+    fail_with "no counts in $(basename "$1")"
     return
   fi
   passed=$((passed + $(sed -E 's/^([0-9]+) passed.*/\1/' <<<"$line")))
@@ -44,7 +55,7 @@ echo "== format"
 if (cd "$root" && git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format --dry-run --Werror); then
   passed=$((passed + 1))
 else
-  failed=$((failed + 1))
+  fail_with "format: clang-format"
 fi
 
 echo "== shell: core (no display)"
@@ -64,7 +75,7 @@ web_built=0
 # npm ci only when the modules are missing or were installed from another lock file;
 # the devserver's too, since a web test starts one. Before the real windows: their
 # bridge pages load the web application's bridge script, built from web/.
-"$root/scripts/npm-deps.sh" web devserver || { failed=$((failed + 1)); web_ready=0; }
+"$root/scripts/npm-deps.sh" web devserver || { fail_with "npm dependencies"; web_ready=0; }
 
 echo "== shell: real windows (Xvfb, private session bus)"
 (cd "$build" && NO_AT_BRIDGE=1 dbus-run-session -- \
@@ -77,8 +88,7 @@ web="$root/web"
 # Counts one check of the web layer: a failing command is one failure (and fails the call).
 web_check() {
   if (cd "$web" && "$@"); then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "web: $*" >>"$failures"
+    fail_with "web: $*"
     return 1
   fi
 }
@@ -102,9 +112,9 @@ if [ "$web_ready" -eq 1 ]; then
     read -r web_passed web_failed <<<"$counts"
     passed=$((passed + web_passed))
     failed=$((failed + web_failed))
-    [ "$vitest_status" -ne 0 ] && [ "$web_failed" -eq 0 ] && failed=$((failed + 1))
+    [ "$vitest_status" -ne 0 ] && [ "$web_failed" -eq 0 ] && fail_with "web: vitest failed with no failed test"
   else
-    failed=$((failed + 1))
+    fail_with "web: vitest left no report"
   fi
 fi
 
@@ -121,9 +131,11 @@ if [ "$web_built" -eq 1 ]; then
   HV_SHELL_BUILD="$build" "$web/e2e/run.sh" 2>&1 | tee "$logs/e2e.log"
   count_summary "$logs/e2e.log"
   grep -E '^ *✘ ' "$logs/e2e.log" | sed -E 's/^ *✘ +/e2e: /' >>"$failures"
+  # The same build's cases in the desktop shell.
+  ctest_failures "$logs/e2e.log"
 else
   echo "e2e: not run, the web build failed"
-  failed=$((failed + 1))
+  fail_with "e2e: not run, the web build failed"
 fi
 
 if [ -s "$failures" ]; then

@@ -15,6 +15,7 @@ import {
   PERSONAL_BOARD,
   useCollapsedColumnsStore,
 } from '../../../stores/use-collapsed-columns-store';
+import { CONTEXT_PARTS, DROPDOWN_PARTS } from '../../DisplayMenu/menu-parts';
 import { IconsList } from '../../StateIcon/IconsList';
 import { stateIcon } from '../../StateIcon';
 
@@ -95,75 +96,48 @@ export function StateMenu({ menu, state, filters, tag, children }: StateMenuProp
     return { entries, iconLabel, remove };
   };
   const shown = open ? items() : undefined;
+  const context = menu === 'context';
+  const { Item, Sub, SubTrigger, SubContent } = context ? CONTEXT_PARTS : DROPDOWN_PARTS;
+  const body = shown && (
+    <>
+      {shown.entries.map((entry) => (
+        <Item key={entry.key} onSelect={entry.run}>
+          {entry.icon}
+          {entry.label}
+        </Item>
+      ))}
+      {sections && (
+        <>
+          <Sub>
+            <SubTrigger>
+              {stateIcon(state.icon, 14)}
+              {shown.iconLabel}
+            </SubTrigger>
+            <SubContent className="min-w-0">
+              <IconsList state={state} group="section" menu={context ? 'context' : 'dropdown'} />
+            </SubContent>
+          </Sub>
+          <Item onSelect={shown.remove.run}>
+            {shown.remove.icon}
+            {shown.remove.label}
+          </Item>
+        </>
+      )}
+    </>
+  );
 
-  if (menu === 'context') {
+  if (context) {
     return (
       <ContextMenu onOpenChange={setOpen}>
         <ContextMenu.Trigger>{children}</ContextMenu.Trigger>
-        <ContextMenu.Content>
-          {shown && (
-            <>
-              {shown.entries.map((entry) => (
-                <ContextMenu.Item key={entry.key} onSelect={entry.run}>
-                  {entry.icon}
-                  {entry.label}
-                </ContextMenu.Item>
-              ))}
-              {sections && (
-                <>
-                  <ContextMenu.Sub>
-                    <ContextMenu.SubTrigger>
-                      {stateIcon(state.icon, 14)}
-                      {shown.iconLabel}
-                    </ContextMenu.SubTrigger>
-                    <ContextMenu.SubContent className="min-w-0">
-                      <IconsList state={state} group="section" menu="context" />
-                    </ContextMenu.SubContent>
-                  </ContextMenu.Sub>
-                  <ContextMenu.Item onSelect={shown.remove.run}>
-                    {shown.remove.icon}
-                    {shown.remove.label}
-                  </ContextMenu.Item>
-                </>
-              )}
-            </>
-          )}
-        </ContextMenu.Content>
+        <ContextMenu.Content>{body}</ContextMenu.Content>
       </ContextMenu>
     );
   }
   return (
     <DropdownMenu open={open} onOpenChange={setOpen}>
       <DropdownMenu.Trigger>{children}</DropdownMenu.Trigger>
-      <DropdownMenu.Content>
-        {shown && (
-          <>
-            {shown.entries.map((entry) => (
-              <DropdownMenu.Item key={entry.key} onSelect={entry.run}>
-                {entry.icon}
-                {entry.label}
-              </DropdownMenu.Item>
-            ))}
-            {sections && (
-              <>
-                <DropdownMenu.Sub>
-                  <DropdownMenu.SubTrigger>
-                    {stateIcon(state.icon, 14)}
-                    {shown.iconLabel}
-                  </DropdownMenu.SubTrigger>
-                  <DropdownMenu.SubContent className="min-w-0">
-                    <IconsList state={state} group="section" menu="dropdown" />
-                  </DropdownMenu.SubContent>
-                </DropdownMenu.Sub>
-                <DropdownMenu.Item onSelect={shown.remove.run}>
-                  {shown.remove.icon}
-                  {shown.remove.label}
-                </DropdownMenu.Item>
-              </>
-            )}
-          </>
-        )}
-      </DropdownMenu.Content>
+      <DropdownMenu.Content>{body}</DropdownMenu.Content>
     </DropdownMenu>
   );
 }
